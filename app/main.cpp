@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "runner.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (!app::ParseOptions(argc, argv, options)) return 2;
+    if (!options.headless) {
+        std::fprintf(stderr, "potionshop: the desktop window is not available in this build; running headless\n");
+        if (options.script.empty() && options.frames < 0) options.realtime = true;
+    }
+    return app::RunHeadless(options);
+}

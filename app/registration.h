@@ -1,0 +1,5 @@
+#pragma once
+namespace app {
+// Registers every module's component types and start-up hooks, in one place.
+void RegisterAll();
+}  // namespace app

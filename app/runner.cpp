@@ -1,0 +1,278 @@
+#include "runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/data/prefs.h"
+#include "engine/data/scene_file.h"
+#include "engine/platform/application.h"
+#include "registration.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+volatile std::sig_atomic_t g_interrupted = 0;
+
+struct Platform {
+    const char* name;
+    RuntimePlatform value;
+};
+constexpr Platform kPlatforms[] = {
+    {"android", RuntimePlatform::Android},       {"ios", RuntimePlatform::IPhonePlayer},
+    {"linux", RuntimePlatform::LinuxPlayer},     {"windows", RuntimePlatform::WindowsPlayer},
+    {"osx", RuntimePlatform::OSXPlayer},         {"editor", RuntimePlatform::LinuxEditor},
+};
+
+bool ParseNumber(const std::string& text, long& out) {
+    try {
+        size_t used = 0;
+        out = std::stol(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Prints the hierarchy of every loaded scene.
+void Dump(std::ostream& out) {
+    std::function<void(GameObject*, int)> walk = [&](GameObject* go, int depth) {
+        out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->Name() << (go->ActiveSelf() ? "" : " (inactive)");
+        for (size_t i = 1; i < go->Components().size(); ++i) out << (i == 1 ? " [" : ", ") << go->Components()[i]->TypeName();
+        if (go->Components().size() > 1) out << "]";
+        out << "\n";
+        for (Transform* t : go->GetTransform()->Children()) walk(t->GetGameObject(), depth + 1);
+    };
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        out << "scene " << scene->Name() << (scene == SceneManager::GetActiveScene() ? " (active)" : "") << "\n";
+        for (GameObject* root : scene->RootObjects()) walk(root, 1);
+    }
+}
+
+std::string PrefValue(const std::string& key) {
+    if (!Prefs::HasKey(key)) return "<none>";
+    std::string s = Prefs::GetString(key, "\x01");
+    if (s != "\x01") return s;
+    int i = Prefs::GetInt(key, std::numeric_limits<int>::min());
+    if (i != std::numeric_limits<int>::min()) return std::to_string(i);
+    std::ostringstream f;
+    f << Prefs::GetFloat(key, 0);
+    return f.str();
+}
+
+// One script: a line at a time, each frame-consuming command spread over frames.
+class Script {
+public:
+    Script(std::vector<std::string> lines, CaptureSink& log) : lines_(std::move(lines)), log_(log) {}
+
+    // Runs commands until one needs frames to pass. False when the script is over.
+    bool Tick(int& exit_code) {
+        if (frames_left_ > 0) {
+            --frames_left_;
+            return true;
+        }
+        if (wait_until_ >= 0) {
+            if (Time::RealtimeSinceStartup() + 1e-4f < wait_until_) return true;
+            wait_until_ = -1;
+        }
+        while (pc_ < lines_.size()) {
+            std::string line = lines_[pc_++];
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            std::istringstream in(line);
+            std::string cmd;
+            if (!(in >> cmd)) continue;
+            std::string rest;
+            std::getline(in, rest);
+            rest = Trim(rest);
+            if (!Execute(cmd, rest, exit_code)) return false;
+            if (frames_left_ > 0 || wait_until_ >= 0) return true;
+        }
+        return false;
+    }
+
+private:
+    static std::string Trim(const std::string& s) {
+        size_t a = s.find_first_not_of(" \t\r");
+        size_t b = s.find_last_not_of(" \t\r");
+        return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+    }
+
+    bool Fail(const std::string& what, int& exit_code) {
+        std::fprintf(stderr, "script line %zu: %s\n", pc_, what.c_str());
+        exit_code = 1;
+        return false;
+    }
+
+    bool Execute(const std::string& cmd, const std::string& arg, int& exit_code) {
+        if (cmd == "wait") {
+            float seconds = std::strtof(arg.c_str(), nullptr);
+            wait_until_ = Time::RealtimeSinceStartup() + seconds;
+            return true;
+        }
+        if (cmd == "frames") {
+            long n = 0;
+            if (!ParseNumber(arg, n) || n < 0) return Fail("frames needs a count", exit_code);
+            frames_left_ = n;
+            return true;
+        }
+        if (cmd == "quit") {
+            Application::Quit();
+            return false;
+        }
+        if (cmd == "dump") {
+            Dump(std::cout);
+            return true;
+        }
+        if (cmd == "expect") return Expect(arg, exit_code);
+        return Fail("unknown command '" + cmd + "'", exit_code);
+    }
+
+    bool Expect(const std::string& arg, int& exit_code) {
+        std::istringstream in(arg);
+        std::string what;
+        in >> what;
+        std::string rest;
+        std::getline(in, rest);
+        rest = Trim(rest);
+        if (what == "scene") {
+            Scene* active = SceneManager::GetActiveScene();
+            std::string found = active ? active->Name() : "<none>";
+            if (found != rest) return Fail("expect scene " + rest + ": found " + found, exit_code);
+            return true;
+        }
+        if (what == "pref") {
+            auto space = rest.find(' ');
+            std::string key = rest.substr(0, space);
+            std::string value = space == std::string::npos ? "" : Trim(rest.substr(space + 1));
+            std::string found = PrefValue(key);
+            if (found != value) return Fail("expect pref " + key + " " + value + ": found " + found, exit_code);
+            return true;
+        }
+        if (what == "log") {
+            if (!log_.Contains(rest)) return Fail("expect log \"" + rest + "\": not logged", exit_code);
+            return true;
+        }
+        if (what == "active") {
+            GameObject* go = GameObject::Find(rest);
+            if (!go) return Fail("expect active " + rest + ": no active object at that path", exit_code);
+            return true;
+        }
+        return Fail("unknown expectation '" + what + "'", exit_code);
+    }
+
+    std::vector<std::string> lines_;
+    CaptureSink& log_;
+    size_t pc_ = 0;
+    long frames_left_ = 0;
+    float wait_until_ = -1;
+};
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        long n = 0;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--script" && value(v)) {
+            out.script = v;
+        } else if (a == "--data-dir" && value(v)) {
+            out.data_dir = v;
+        } else if (a == "--platform" && value(v)) {
+            out.platform = v;
+        } else if (a == "--seed" && value(v) && ParseNumber(v, n)) {
+            out.seed = static_cast<int>(n);
+        } else if (a == "--frames" && value(v) && ParseNumber(v, n) && n >= 0) {
+            out.frames = n;
+        } else {
+            std::fprintf(stderr,
+                         "usage: potionshop [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--frames N] "
+                         "[--platform android|ios|linux|windows|osx|editor]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunHeadless(const Options& options) {
+    StderrSink err;
+    CaptureSink log;
+    Debug::AddSink(&err);
+    Debug::AddSink(&log);
+
+    if (!options.data_dir.empty()) Application::SetDataDir(options.data_dir);
+    if (!options.platform.empty()) {
+        bool known = false;
+        for (const auto& p : kPlatforms)
+            if (options.platform == p.name) {
+                Application::SetPlatform(p.value);
+                known = true;
+            }
+        if (!known) {
+            std::fprintf(stderr, "unknown platform '%s'\n", options.platform.c_str());
+            return 2;
+        }
+    }
+    Random::InitState(options.seed);
+    Prefs::SetStorageFolder(Application::PersistentDataPath());
+
+    std::vector<std::string> lines;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "cannot read script %s\n", options.script.c_str());
+            return 2;
+        }
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    Script script(std::move(lines), log);
+
+    RegisterAll();
+    SceneFile::InstallSceneSource();
+    if (!SceneFile::LoadBuildList()) Debug::LogError("No build list at " + Application::DataPath() + "/scenes/build.json");
+    Loop::Boot();
+
+    std::signal(SIGINT, [](int) { g_interrupted = 1; });
+    int exit_code = 0;
+    bool scripted = !options.script.empty();
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; !g_interrupted && !Application::IsQuitRequested(); ++frame) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        if (scripted && !script.Tick(exit_code)) break;
+        Loop::Step(kFrame);
+        if (options.realtime) {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    Loop::Quit();
+    Prefs::Save();
+    Debug::RemoveSink(&log);
+    Debug::RemoveSink(&err);
+    return exit_code;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// A loaded (or once loaded) scene: its name, build index and root objects in order.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    const std::string& Name() const { return name_; }
+    int Handle() const { return handle_; }
+    int BuildIndex() const { return build_index_; }
+    bool IsLoaded() const { return loaded_; }
+    bool IsValid() const { return handle_ != 0; }
+    const std::vector<GameObject*>& RootObjects() const { return roots_; }
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Transform;
+    friend class Lifecycle;
+    friend struct SceneManagerImpl;
+    std::string name_;
+    int handle_ = 0;
+    int build_index_ = -1;
+    bool loaded_ = false;
+    std::vector<GameObject*> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/data/scene_file.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/type_registry.h"
+#include "engine/data/instantiate.h"
+#include "engine/data/resources.h"
+
+namespace engine {
+
+namespace {
+
+// Loading: local ids name the objects and components of the document.
+class LoadContext : public RefContext {
+public:
+    explicit LoadContext(std::string source) : source_(std::move(source)) {}
+    std::map<std::string, Object*> ids;
+
+    Json Encode(const Object*) override { return nullptr; }
+
+    Object* Decode(const Json& ref, const std::type_info& wanted) override {
+        if (!ref.is_object()) return nullptr;
+        if (auto it = ref.find("ref"); it != ref.end() && it->is_string()) {
+            auto found = ids.find(it->get<std::string>());
+            if (found != ids.end()) return found->second;
+            Debug::LogWarning(source_ + ": unresolved reference '" + it->get<std::string>() + "'");
+            return nullptr;
+        }
+        if (auto it = ref.find("instance"); it != ref.end() && it->is_number_unsigned()) {
+            ObjectId id{it->get<std::uint32_t>(), ref.value("gen", 0u)};
+            return Object::Resolve(id);
+        }
+        if (auto it = ref.find("asset"); it != ref.end() && it->is_string()) {
+            std::string path = it->get<std::string>();
+            if (Object* o = Resources::LoadAsset(wanted, path)) return o;
+            return Resources::LoadAsset(typeid(GameObject), path);  // a component of a template
+        }
+        return nullptr;
+    }
+
+private:
+    std::string source_;
+};
+
+// Saving: objects inside the saved hierarchy get local ids.
+class SaveContext : public RefContext {
+public:
+    std::map<const Object*, std::string> ids;
+
+    Json Encode(const Object* obj) override {
+        if (!obj) return nullptr;
+        if (auto it = ids.find(obj); it != ids.end()) return Json{{"ref", it->second}};
+        std::string path = Resources::PathOf(obj);
+        if (!path.empty()) return Json{{"asset", path}};
+        return Json{{"instance", obj->Id().index}, {"gen", obj->Id().generation}};
+    }
+    Object* Decode(const Json&, const std::type_info&) override { return nullptr; }
+};
+
+struct Pending {
+    Component* component;
+    const Json* fields;
+};
+
+GameObject* BuildObject(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source);
+
+void ApplyObjectHeader(GameObject* go, const Json& j) {
+    if (auto it = j.find("name"); it != j.end() && it->is_string()) go->SetName(it->get<std::string>());
+    if (auto it = j.find("tag"); it != j.end() && it->is_string()) go->SetTag(it->get<std::string>());
+    if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) go->SetLayer(it->get<int>());
+    if (auto it = j.find("active"); it != j.end() && it->is_boolean()) go->SetActive(it->get<bool>());
+}
+
+GameObject* BuildFromTemplate(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source) {
+    std::string path = j["template"].get<std::string>();
+    auto* tmpl = Resources::Load<GameObject>(path);
+    if (!tmpl) {
+        Debug::LogError(source + ": template '" + path + "' not found");
+        return nullptr;
+    }
+    // A copy kept out of any scene until the whole document is built.
+    Json doc = SceneFile::Save(tmpl);
+    std::vector<GameObject*> roots;
+    SceneFile::Build(doc, roots, path);
+    if (roots.empty()) return nullptr;
+    GameObject* go = roots.front();
+    ApplyObjectHeader(go, j);
+    if (auto it = j.find("id"); it != j.end() && it->is_string()) ctx.ids[it->get<std::string>()] = go;
+    if (auto it = j.find("transform"); it != j.end()) pending.push_back({go->GetTransform(), &*it});
+    if (auto it = j.find("children"); it != j.end() && it->is_array())
+        for (const Json& child : *it)
+            if (GameObject* c = BuildObject(child, ctx, pending, source)) c->GetTransform()->SetParent(go->GetTransform(), false);
+    return go;
+}
+
+GameObject* BuildObject(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source) {
+    if (!j.is_object()) return nullptr;
+    if (j.contains("template") && j["template"].is_string()) return BuildFromTemplate(j, ctx, pending, source);
+
+    std::unique_ptr<Transform> transform;
+    const Json* tj = nullptr;
+    if (auto it = j.find("transform"); it != j.end() && it->is_object()) {
+        tj = &*it;
+        if (auto type = it->find("type"); type != it->end() && type->is_string() && *type != "Transform") {
+            auto c = TypeRegistry::Create(type->get<std::string>());
+            if (auto* t = dynamic_cast<Transform*>(c.get())) {
+                c.release();
+                transform.reset(t);
+            } else {
+                Debug::LogError(source + ": unknown transform type '" + type->get<std::string>() + "'");
+            }
+        }
+    }
+    GameObject* go = GameObject::CreateAsset(j.value("name", std::string("GameObject")), std::move(transform));
+    ApplyObjectHeader(go, j);
+    if (auto it = j.find("id"); it != j.end() && it->is_string()) ctx.ids[it->get<std::string>()] = go;
+    if (tj) pending.push_back({go->GetTransform(), tj});
+
+    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
+        for (const Json& cj : *it) {
+            std::string type = cj.value("type", std::string());
+            auto c = TypeRegistry::Create(type);
+            if (!c) {
+                Debug::LogError(source + ": unknown component type '" + type + "' on '" + go->Name() + "'");
+                continue;
+            }
+            Component* comp = go->AddComponentInternal(std::move(c));
+            if (auto* b = dynamic_cast<Behaviour*>(comp); b && cj.contains("enabled") && cj["enabled"].is_boolean())
+                b->SetEnabled(cj["enabled"].get<bool>());
+            if (auto id = cj.find("id"); id != cj.end() && id->is_string()) ctx.ids[id->get<std::string>()] = comp;
+            if (auto fields = cj.find("fields"); fields != cj.end()) pending.push_back({comp, &*fields});
+        }
+    }
+    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+        for (const Json& child : *it) {
+            if (GameObject* c = BuildObject(child, ctx, pending, source)) c->GetTransform()->SetParent(go->GetTransform(), false);
+        }
+    }
+    return go;
+}
+
+Json SaveObject(GameObject* go, SaveContext& ctx, std::vector<std::pair<Component*, Json*>>& fields_out, Json& out) {
+    out = Json::object();
+    out["name"] = go->Name();
+    out["id"] = ctx.ids[go];
+    if (!go->ActiveSelf()) out["active"] = false;
+    if (go->Tag() != "Untagged") out["tag"] = go->Tag();
+    if (go->Layer() != 0) out["layer"] = go->Layer();
+    out["transform"] = Json::object();
+    if (go->GetTransform()->TypeName() != "Transform") out["transform"]["type"] = go->GetTransform()->TypeName();
+    Json comps = Json::array();
+    for (size_t i = 1; i < go->Components().size(); ++i) {
+        Component* c = go->Components()[i].get();
+        Json cj = Json::object();
+        cj["type"] = c->TypeName();
+        cj["id"] = ctx.ids[c];
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->Enabled()) cj["enabled"] = false;
+        comps.push_back(std::move(cj));
+    }
+    if (!comps.empty()) out["components"] = std::move(comps);
+    Json children = Json::array();
+    for (Transform* t : go->GetTransform()->Children()) {
+        Json child;
+        SaveObject(t->GetGameObject(), ctx, fields_out, child);
+        children.push_back(std::move(child));
+    }
+    if (!children.empty()) out["children"] = std::move(children);
+    return out;
+}
+
+void AssignIds(GameObject* go, SaveContext& ctx, int& next) {
+    ctx.ids[go] = std::to_string(next++);
+    for (auto& c : go->Components()) ctx.ids[c.get()] = std::to_string(next++);
+    for (Transform* t : go->GetTransform()->Children()) AssignIds(t->GetGameObject(), ctx, next);
+}
+
+// Fills the fields after the structure is written: references need every id assigned first.
+void SaveFieldsInto(GameObject* go, SaveContext& ctx, Json& out) {
+    out["transform"].update(Reflection::SaveFields(go->GetTransform(), &ctx));
+    if (auto it = out.find("components"); it != out.end()) {
+        for (size_t i = 1; i < go->Components().size(); ++i) {
+            Json fields = Reflection::SaveFields(go->Components()[i].get(), &ctx);
+            if (!fields.empty()) (*it)[i - 1]["fields"] = std::move(fields);
+        }
+    }
+    if (auto it = out.find("children"); it != out.end()) {
+        size_t i = 0;
+        for (Transform* t : go->GetTransform()->Children()) SaveFieldsInto(t->GetGameObject(), ctx, (*it)[i++]);
+    }
+}
+
+}  // namespace
+
+bool SceneFile::Build(const Json& doc, std::vector<GameObject*>& roots, const std::string& source_name) {
+    const Json* objects = nullptr;
+    if (doc.is_object()) {
+        if (auto it = doc.find("objects"); it != doc.end() && it->is_array()) objects = &*it;
+    }
+    if (!objects) {
+        Debug::LogError(source_name + ": not a scene document (no \"objects\" list)");
+        return false;
+    }
+    LoadContext ctx(source_name);
+    std::vector<Pending> pending;
+    for (const Json& j : *objects)
+        if (GameObject* go = BuildObject(j, ctx, pending, source_name)) roots.push_back(go);
+    for (auto& p : pending) {
+        try {
+            Reflection::LoadFields(p.component, *p.fields, &ctx);
+        } catch (const std::exception& e) {
+            Debug::LogError(source_name + ": fields of " + p.component->TypeName() + " on '" +
+                            p.component->GetGameObject()->Name() + "': " + e.what());
+        }
+    }
+    return true;
+}
+
+bool SceneFile::BuildFile(const std::string& full_path, std::vector<GameObject*>& roots) {
+    std::string text;
+    if (!Resources::ReadFile(full_path, text)) {
+        Debug::LogError("Cannot read " + full_path);
+        return false;
+    }
+    Json doc = Json::parse(text, nullptr, false, true);
+    if (doc.is_discarded()) {
+        Debug::LogError(full_path + ": malformed JSON");
+        return false;
+    }
+    return Build(doc, roots, full_path);
+}
+
+Json SceneFile::Save(GameObject* root) {
+    SaveContext ctx;
+    int next = 1;
+    AssignIds(root, ctx, next);
+    std::vector<std::pair<Component*, Json*>> unused;
+    Json object;
+    SaveObject(root, ctx, unused, object);
+    SaveFieldsInto(root, ctx, object);
+    Json doc = Json::object();
+    doc["objects"] = Json::array({std::move(object)});
+    return doc;
+}
+
+namespace {
+std::string ScenePath(const std::string& name) { return Resources::FullPath("scenes/" + name + ".scene.json"); }
+}  // namespace
+
+bool SceneFile::LoadBuildList() {
+    std::string text;
+    if (!Resources::ReadFile(Resources::FullPath("scenes/build.json"), text)) return false;
+    Json doc = Json::parse(text, nullptr, false, true);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+        Debug::LogError("scenes/build.json: expected {\"scenes\": [names]}");
+        return false;
+    }
+    std::vector<std::string> names;
+    for (auto& n : doc["scenes"])
+        if (n.is_string()) names.push_back(n.get<std::string>());
+    SceneManager::SetBuildList(std::move(names));
+    return true;
+}
+
+void SceneFile::InstallSceneSource() {
+    SceneSource source;
+    source.exists = [](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(ScenePath(name), ec);
+    };
+    source.build = [](const std::string& name, std::vector<GameObject*>& roots) { return BuildFile(ScenePath(name), roots); };
+    SceneManager::SetSource(std::move(source));
+}
+
+}  // namespace engine

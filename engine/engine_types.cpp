@@ -1,0 +1,10 @@
+#include "engine/engine_types.h"
+
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void RegisterEngineTypes() { TypeRegistry::Register<Transform>("Transform"); }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The engine's quality levels. The level only tells the game what the player chose (the 2D
+// renderer draws the same at every level); it starts at the highest one, "Ultra", the level a
+// desktop build of the original engine starts at, and the game's quality menu replaces it with
+// the stored choice.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class QualitySettings {
+public:
+    // "Very Low", "Low", "Medium", "High", "Very High", "Ultra".
+    static const std::vector<std::string>& Names();
+    static int GetQualityLevel();
+    // Out-of-range levels are clamped to the valid range. applyExpensiveChanges is accepted for
+    // callers that distinguish it; nothing here is expensive.
+    static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+    // Back to the default level.
+    static void Reset();
+};
+
+}  // namespace engine
