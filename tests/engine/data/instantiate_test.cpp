@@ -1,0 +1,202 @@
+#include "engine/data/instantiate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/type_registry.h"
+#include "engine/data/resources.h"
+#include "engine/data/scene_file.h"
+#include "engine/engine_types.h"
+#include "engine/platform/application.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+// A component with one field of each kind that must survive a copy.
+class Holder : public Behaviour {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Mood mood = Mood::Calm;
+    Vector3 offset;
+    Ref<GameObject> partner;        // inside the copied hierarchy
+    Ref<Holder> sibling;            // a component inside
+    Ref<GameObject> outside;        // outside: kept
+    std::vector<Ref<GameObject>> list;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+    void Reflect(FieldVisitor& f) override {
+        f("count", count);
+        f("speed", speed);
+        f("label", label);
+        f("mood", mood);
+        f("offset", offset);
+        f("partner", partner);
+        f("sibling", sibling);
+        f("outside", outside);
+        f("list", list);
+    }
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEngineTypes();
+        TypeRegistry::Register<Holder>("Holder");
+        root_ = std::filesystem::temp_directory_path() / ("ps_data_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "scenes");
+        Application::SetAssetsPath(root_.string());
+    }
+    void TearDown() override {
+        SceneManager::Shutdown();
+        Resources::UnloadAll();
+        std::filesystem::remove_all(root_);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root_ / rel).parent_path());
+        std::ofstream(root_ / rel) << text;
+    }
+    std::filesystem::path root_;
+    ScopedLogCapture log_;
+};
+
+}  // namespace
+
+template <>
+struct engine::EnumInfo<Mood> {
+    static constexpr EnumEntry<Mood> entries[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
+};
+
+TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* src = GameObject::Create("Source");
+    GameObject* child = GameObject::Create("Child");
+    child->GetTransform()->SetParent(src->GetTransform(), false);
+    auto* a = src->AddComponent<Holder>();
+    auto* b = child->AddComponent<Holder>();
+    a->count = 7;
+    a->speed = 2.5f;
+    a->label = "hello";
+    a->mood = Mood::Angry;
+    a->offset = {1, 2, 3};
+    a->partner = child;
+    a->sibling = b;
+    a->outside = outside;
+    a->list = {child, outside};
+    src->GetTransform()->SetPosition({5, 0, 0});
+
+    GameObject* copy = Instantiate(src);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "Source(Clone)");
+    auto* ca = copy->GetComponent<Holder>();
+    ASSERT_NE(ca, nullptr);
+    EXPECT_EQ(ca->awakes, 1);
+    EXPECT_EQ(ca->count, 7);
+    EXPECT_FLOAT_EQ(ca->speed, 2.5f);
+    EXPECT_EQ(ca->label, "hello");
+    EXPECT_EQ(ca->mood, Mood::Angry);
+    EXPECT_EQ(ca->offset, Vector3(1, 2, 3));
+    GameObject* copy_child = copy->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_EQ(ca->partner.Get(), copy_child);
+    EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
+    EXPECT_EQ(ca->outside.Get(), outside);
+    ASSERT_EQ(ca->list.size(), 2u);
+    EXPECT_EQ(ca->list[0].Get(), copy_child);
+    EXPECT_EQ(ca->list[1].Get(), outside);
+    EXPECT_EQ(copy->GetTransform()->Position(), Vector3(5, 0, 0));
+}
+
+TEST_F(DataTest, InstantiateUnderParentKeepsLocalPoseUnlessWorldStays) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetPosition({10, 0, 0});
+    GameObject* src = GameObject::Create("Src");
+    src->GetTransform()->SetPosition({1, 1, 0});
+
+    GameObject* local = Instantiate(src, parent->GetTransform(), false);
+    EXPECT_EQ(local->GetTransform()->Position(), Vector3(11, 1, 0));
+    GameObject* world = Instantiate(src, parent->GetTransform(), true);
+    EXPECT_EQ(world->GetTransform()->Position(), Vector3(1, 1, 0));
+    EXPECT_EQ(world->GetTransform()->Parent(), parent->GetTransform());
+}
+
+TEST_F(DataTest, TemplateLoadsAsAssetAndCopiesWakeUp) {
+    Write("Prefabs/Box.prefab.json", R"({"objects": [{"name": "Box", "id": "box",
+        "components": [{"type": "Holder", "fields": {"count": 3, "mood": "Angry", "partner": {"ref": "lid"}}}],
+        "children": [{"name": "Lid", "id": "lid", "active": false}]}]})");
+    auto* tmpl = Resources::Load<GameObject>("Prefabs/Box");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_TRUE(tmpl->IsAsset());
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Box"), tmpl);  // cached
+    EXPECT_EQ(tmpl->GetComponent<Holder>()->awakes, 0);            // templates get no callbacks
+
+    GameObject* copy = Instantiate(tmpl);
+    auto* h = copy->GetComponent<Holder>();
+    EXPECT_EQ(h->awakes, 1);
+    EXPECT_EQ(h->count, 3);
+    EXPECT_EQ(h->mood, Mood::Angry);
+    ASSERT_TRUE(h->partner);
+    EXPECT_EQ(h->partner->Name(), "Lid");
+    EXPECT_FALSE(h->partner->ActiveSelf());
+    EXPECT_EQ(h->partner->GetTransform()->Parent(), copy->GetTransform());
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Missing"), nullptr);
+}
+
+TEST_F(DataTest, SceneFileBadInputIsLoggedNotFatal) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {"{ not json", "malformed JSON"},
+        {R"({"things": []})", "no \"objects\" list"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "unknown component type 'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": {"ref": "zz"}}}]}]})",
+         "unresolved reference 'zz'"},
+        {R"({"objects": [{"template": "Prefabs/None"}]})", "template 'Prefabs/None' not found"},
+    };
+    for (const auto& c : cases) {
+        Write("bad.json", c.text);
+        std::vector<GameObject*> roots;
+        SceneFile::BuildFile((root_ / "bad.json").string(), roots);
+        EXPECT_TRUE(log_.Contains(c.logged)) << c.text;
+        for (GameObject* r : roots) delete r;
+        log_.Clear();
+    }
+}
+
+TEST_F(DataTest, SceneLoadsFromFileWithTemplatesAndBuildList) {
+    Write("Prefabs/Coin.prefab.json", R"({"objects": [{"name": "Coin", "components": [{"type": "Holder"}]}]})");
+    Write("scenes/build.json", R"({"scenes": ["First", "Second"]})");
+    Write("scenes/First.scene.json", R"({"objects": [{"name": "Camera"}]})");
+    Write("scenes/Second.scene.json", R"({"objects": [
+        {"template": "Prefabs/Coin", "name": "Gold", "transform": {"position": [2, 0, 0]}}]})");
+    SceneFile::InstallSceneSource();
+    ASSERT_TRUE(SceneFile::LoadBuildList());
+    Loop::Boot();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "First");
+    ASSERT_TRUE(SceneManager::LoadScene("Second"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Second");
+    GameObject* gold = GameObject::Find("Gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->GetTransform()->Position(), Vector3(2, 0, 0));
+    EXPECT_EQ(gold->GetComponent<Holder>()->awakes, 1);
+    EXPECT_EQ(GameObject::Find("Camera"), nullptr);
+    EXPECT_FALSE(SceneManager::CanLoad("Third"));
+}
+
+TEST_F(DataTest, TextAssetsLoadByPathWithoutExtension) {
+    Write("Texts/en.json", R"({"data": []})");
+    auto* text = Resources::Load<TextAsset>("Texts/en");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), R"({"data": []})");
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("Texts").size(), 1u);
+}
