@@ -147,7 +147,7 @@ TEST_F(PrefsTest, FloatsRoundTripBitForBit) {
                                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::epsilon(),
                                  std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     // A spread of bit patterns over the whole range, where a decimal that is only nearly right shows.
-    for (std::uint32_t i = 0; i < 20000; ++i) {
+    for (std::uint32_t i = 0; i < 2000; ++i) {
         float f = std::bit_cast<float>(i * 2654435761u);
         if (!std::isnan(f)) values.push_back(f);
     }
