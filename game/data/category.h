@@ -12,7 +12,8 @@ namespace game {
 class Category : public engine::Behaviour {
 public:
     Category() = default;
-    Category(CategoryPotion category, std::vector<game::Name> potions) : category_(category), potions_(std::move(potions)) {}
+    Category(CategoryPotion category, std::vector<game::Name> potions)
+        : category_(category), potions_(std::move(potions)) {}
 
     CategoryPotion GetCategory() const { return category_; }
     const std::vector<game::Name>& GetPotions() const { return potions_; }

@@ -96,7 +96,9 @@ void DataBase::FirstInitPP(const std::vector<DataBaseValue>& values) {
     if (!stored.empty()) {
         auto rows = JSONHelper::FromJson(stored);
         if (rows && !rows->empty()) return;
-        if (!rows) engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB + "\" cannot be read; starting as on a first run");
+        if (!rows)
+            engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB +
+                                    "\" cannot be read; starting as on a first run");
     }
     Prefs::SetString(Const::DB, JSONHelper::ToJson(values));
     Prefs::SetInt(Const::MONEY, START_MONEY_COUNT);
@@ -108,7 +110,8 @@ void DataBase::LoadDB() {
     engine::Debug::Log("LOAD");
     auto rows = JSONHelper::FromJson(Prefs::GetString(Const::DB, ""));
     if (!rows) {
-        engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB + "\" cannot be read; the inventory is unchanged");
+        engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB +
+                                "\" cannot be read; the inventory is unchanged");
         return;
     }
     data_ = std::move(*rows);
@@ -182,7 +185,8 @@ int DataBase::GetDragonParam() const { return Prefs::GetInt(kUseDragonKey, 0); }
 // ---- inventory ----
 
 DataBaseValue* DataBase::GetValueByName(game::Name name) {
-    auto it = std::find_if(data_.begin(), data_.end(), [name](const DataBaseValue& row) { return row.GetName() == name; });
+    auto it =
+        std::find_if(data_.begin(), data_.end(), [name](const DataBaseValue& row) { return row.GetName() == name; });
     return it == data_.end() ? nullptr : &*it;
 }
 
@@ -272,20 +276,26 @@ game::Name DataBase::GetBottleNameByPotionName(game::Name name) const {
     return bottle != game::Name::None ? bottle : name;
 }
 
-const Recipe* DataBase::FindRecipe(game::Name name) const { return recipesReady_ ? tables::recipes.Find(name) : nullptr; }
+const Recipe* DataBase::FindRecipe(game::Name name) const {
+    return recipesReady_ ? tables::recipes.Find(name) : nullptr;
+}
 
 Recipe DataBase::GetRecipeByPotionName(game::Name name) const {
     if (const Recipe* recipe = FindRecipe(name)) return *recipe;
     throw RecipeNotFoundException(name);
 }
 
-bool DataBase::CheckBeautyCategory(game::Name category) const { return tables::potionOfBeautyDictionary.ContainsKey(category); }
+bool DataBase::CheckBeautyCategory(game::Name category) const {
+    return tables::potionOfBeautyDictionary.ContainsKey(category);
+}
 
 std::span<const game::Name> DataBase::GetAccessoryByBeautyCategory(game::Name category) const {
     return tables::potionOfBeautyDictionary[category];
 }
 
-std::span<const game::Name> DataBase::GetPotionsByCategory(CategoryPotion category) const { return tables::categories[category]; }
+std::span<const game::Name> DataBase::GetPotionsByCategory(CategoryPotion category) const {
+    return tables::categories[category];
+}
 
 // ---- pictures ----
 

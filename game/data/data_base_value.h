@@ -9,7 +9,8 @@ namespace game {
 
 class DataBaseValue {
 public:
-    constexpr DataBaseValue(Name name, std::int32_t amount, bool status) : name_(name), amount_(amount), status_(status) {}
+    constexpr DataBaseValue(Name name, std::int32_t amount, bool status)
+        : name_(name), amount_(amount), status_(status) {}
 
     constexpr Name GetName() const { return name_; }
     constexpr std::int32_t GetAmount() const { return amount_; }

@@ -9,12 +9,9 @@ namespace {
 using N = Name;
 
 constexpr Potion kListPostions[] = {
-    {N::ElixirForColds, 5, true, N::None, 4},
-    {N::ElixirAntipyretic, 5, true, N::None, 4},
-    {N::LevitationPotion, 5, true, N::None, 5},
-    {N::PotionOfTheFirefly, 4, true, N::None, 5},
-    {N::ElixirOfLifeForce, 0, false, N::Amanita, 6},
-    {N::ElixirYouth, 0, false, N::TheRavensEgg, 7},
+    {N::ElixirForColds, 5, true, N::None, 4},        {N::ElixirAntipyretic, 5, true, N::None, 4},
+    {N::LevitationPotion, 5, true, N::None, 5},      {N::PotionOfTheFirefly, 4, true, N::None, 5},
+    {N::ElixirOfLifeForce, 0, false, N::Amanita, 6}, {N::ElixirYouth, 0, false, N::TheRavensEgg, 7},
 };
 
 }  // namespace

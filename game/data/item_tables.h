@@ -19,14 +19,14 @@ using N = Name;
 // --- categories: the four potion books ---
 inline constexpr Name kHealth[] = {N::NeedPotion, N::ElixirForColds, N::ElixirAntipyretic, N::ElixirOfLifeForce,
                                    N::ElixirYouth};
-inline constexpr Name kBeauty[] = {N::ElixirOfHairGrowth, N::ElixirTheEye,        N::ElixirOfTheTattoo, N::ElixirOfTheLips,
-                                   N::ElixirOfTheMustache, N::ElixirOfTheBeard, N::EssenceOfColor};
+inline constexpr Name kBeauty[] = {N::ElixirOfHairGrowth, N::ElixirTheEye,        N::ElixirOfTheTattoo,
+                                   N::ElixirOfTheLips,    N::ElixirOfTheMustache, N::ElixirOfTheBeard,
+                                   N::EssenceOfColor};
 inline constexpr Name kMagicalEffects[] = {N::NeedPotion, N::PotionOfTheFirefly, N::LevitationPotion,
                                            N::PotionOfTheDragonsBreath, N::Electra};
-inline constexpr Name kTransformation[] = {N::NeedPotion,     N::GhostPotion,    N::FairyPotion,
-                                           N::TransformationsDressings,         N::ElixirSuperMagic,
-                                           N::ElementalWater, N::ElementalOfIce, N::ElementalOfFire,
-                                           N::ElementalOfElectricDischarge,     N::Elementalarth};
+inline constexpr Name kTransformation[] = {
+    N::NeedPotion,     N::GhostPotion,    N::FairyPotion,     N::TransformationsDressings,     N::ElixirSuperMagic,
+    N::ElementalWater, N::ElementalOfIce, N::ElementalOfFire, N::ElementalOfElectricDischarge, N::Elementalarth};
 
 inline constexpr OrderedTable<CategoryPotion, std::span<const Name>, 4> categories{{
     {CategoryPotion::PotionsOfHealth, kHealth},

@@ -50,7 +50,8 @@ std::optional<std::vector<DataBaseValue>> JSONHelper::FromJson(const std::string
         auto name = r.find(kName), amount = r.find(kAmount), status = r.find(kStatus);
         if (name == r.end() || amount == r.end() || status == r.end()) return std::nullopt;
         if (!IsInt32(*name) || !IsInt32(*amount) || !status->is_boolean()) return std::nullopt;
-        rows.emplace_back(static_cast<Name>(name->get<std::int32_t>()), amount->get<std::int32_t>(), status->get<bool>());
+        rows.emplace_back(static_cast<Name>(name->get<std::int32_t>()), amount->get<std::int32_t>(),
+                          status->get<bool>());
     }
     return rows;
 }

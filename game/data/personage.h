@@ -21,11 +21,7 @@ enum class Personage : std::int32_t {
 template <>
 struct engine::EnumInfo<game::Personage> {
     static constexpr engine::EnumEntry<game::Personage> entries[] = {
-        {game::Personage::ENOT, "ENOT"},
-        {game::Personage::CAT, "CAT"},
-        {game::Personage::DOG, "DOG"},
-        {game::Personage::PIG, "PIG"},
-        {game::Personage::FOX, "FOX"},
-        {game::Personage::GLOMPO, "GLOMPO"},
+        {game::Personage::ENOT, "ENOT"}, {game::Personage::CAT, "CAT"}, {game::Personage::DOG, "DOG"},
+        {game::Personage::PIG, "PIG"},   {game::Personage::FOX, "FOX"}, {game::Personage::GLOMPO, "GLOMPO"},
     };
 };

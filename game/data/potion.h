@@ -8,8 +8,12 @@ namespace game {
 
 class Potion {
 public:
-    constexpr Potion(Name name, std::int32_t amount, bool isOpened, Name mainIngridient, std::int32_t countOtherIngridient)
-        : name_(name), amount_(amount), isOpened_(isOpened), mainIngridient_(mainIngridient),
+    constexpr Potion(Name name, std::int32_t amount, bool isOpened, Name mainIngridient,
+                     std::int32_t countOtherIngridient)
+        : name_(name),
+          amount_(amount),
+          isOpened_(isOpened),
+          mainIngridient_(mainIngridient),
           countOtherIngridient_(countOtherIngridient) {}
 
     constexpr Name GetName() const { return name_; }

@@ -20,10 +20,8 @@ enum class PotionColor : std::int32_t {
 template <>
 struct engine::EnumInfo<game::PotionColor> {
     static constexpr engine::EnumEntry<game::PotionColor> entries[] = {
-        {game::PotionColor::Red, "Red"},
-        {game::PotionColor::Blue, "Blue"},
-        {game::PotionColor::Green, "Green"},
-        {game::PotionColor::Black, "Black"},
+        {game::PotionColor::Red, "Red"},         {game::PotionColor::Blue, "Blue"},
+        {game::PotionColor::Green, "Green"},     {game::PotionColor::Black, "Black"},
         {game::PotionColor::Magenta, "Magenta"},
     };
 };

@@ -9,9 +9,9 @@
 namespace game {
 
 struct PotionData {
-    std::int32_t Index = 0;             // position in the cycle, 1 to 46
-    ::game::Name Name = ::game::Name::None;  // what the customer asks for and the book shows
-    std::int32_t Price = 0;             // 0 in every row; nothing reads it
+    std::int32_t Index = 0;                    // position in the cycle, 1 to 46
+    ::game::Name Name = ::game::Name::None;    // what the customer asks for and the book shows
+    std::int32_t Price = 0;                    // 0 in every row; nothing reads it
     ::game::Name Potion = ::game::Name::None;  // what is brewed and handed over
     ::game::Personage Personage = ::game::Personage::ENOT;
     CategoryPotion Category = CategoryPotion::PotionsOfHealth;

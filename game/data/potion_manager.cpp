@@ -60,10 +60,12 @@ constexpr PotionData kData[PotionManager::kOrderCount] = {
     {43, N::Hair_1, 0, N::ElixirOfHairGrowth, P::PIG, C::PotionsOfBeauty},
     {44, N::PotionOfTheDragonsBreath, 0, N::PotionOfTheDragonsBreath, P::ENOT, C::PotionsOfMagicalEffects},
     {45, N::TATTOO_7, 0, N::ElixirOfTheTattoo, P::DOG, C::PotionsOfBeauty},
-    {46, N::ElixirForColds, 0, N::ElixirForColds, P::GLOMPO, C::PotionsOfHealth},};
+    {46, N::ElixirForColds, 0, N::ElixirForColds, P::GLOMPO, C::PotionsOfHealth},
+};
 
-constexpr Name kNotCookingPotion[] = {N::ElixirOfTheBeard,    N::ElixirOfHairGrowth, N::EssenceOfColor, N::ElixirOfTheMustache,
-                                      N::ElixirOfTheLips,     N::ElixirOfTheTattoo,  N::ElixirTheEye};
+constexpr Name kNotCookingPotion[] = {N::ElixirOfTheBeard,    N::ElixirOfHairGrowth, N::EssenceOfColor,
+                                      N::ElixirOfTheMustache, N::ElixirOfTheLips,    N::ElixirOfTheTattoo,
+                                      N::ElixirTheEye};
 
 }  // namespace
 
@@ -95,7 +97,9 @@ bool PotionManager::IsCookingPotion(Name potion) {
     return std::find(std::begin(kNotCookingPotion), std::end(kNotCookingPotion), potion) == std::end(kNotCookingPotion);
 }
 
-bool PotionManager::IsColorCookingPotion(Name potion) { return potion == N::ElixirTheEye || potion == N::ElixirOfTheTattoo; }
+bool PotionManager::IsColorCookingPotion(Name potion) {
+    return potion == N::ElixirTheEye || potion == N::ElixirOfTheTattoo;
+}
 
 std::vector<Name> PotionManager::GetBookPagePotion() {
     const PotionData current = Potion();

@@ -54,7 +54,8 @@ public:
     }
     // Writes the entries into `array` from `index` on; throws std::out_of_range when they do not fit.
     void CopyTo(std::vector<std::pair<Key, Value>>& array, std::size_t index) const {
-        if (index > array.size() || array.size() - index < wrapped_->size()) throw std::out_of_range("CopyTo: the array is too small");
+        if (index > array.size() || array.size() - index < wrapped_->size())
+            throw std::out_of_range("CopyTo: the array is too small");
         for (const auto& entry : *wrapped_) array[index++] = entry;
     }
     bool Remove(const Pair&) { Refuse(); }

@@ -44,9 +44,12 @@ const SpriteDataUpdate::Data* SpriteDataUpdate::Entry(Name name) const {
 ItemSprite* SpriteDataUpdate::GetSprite(Name name) const {
     try {
         const Data* entry = Entry(name);
-        if (!entry) throw GameDataException("The given key '" + engine::EnumName(name) + "' was not present in the dictionary.");
+        if (!entry)
+            throw GameDataException("The given key '" + engine::EnumName(name) +
+                                    "' was not present in the dictionary.");
         std::vector<ItemSprite*> sprites = LoadAtlas(entry->path);
-        if (sprites.empty()) throw GameDataException("Atlas " + std::string(Const::pathDictionry[entry->path]) + " has no sprites");
+        if (sprites.empty())
+            throw GameDataException("Atlas " + std::string(Const::pathDictionry[entry->path]) + " has no sprites");
         for (ItemSprite* sprite : sprites)
             if (sprite && sprite->Name() == entry->name) return sprite;
         throw GameDataException("Sequence contains no matching element");

@@ -20,10 +20,8 @@ enum class StatusGame : std::int32_t {
 template <>
 struct engine::EnumInfo<game::StatusGame> {
     static constexpr engine::EnumEntry<game::StatusGame> entries[] = {
-        {game::StatusGame::Shop, "Shop"},
-        {game::StatusGame::NeedIngridient, "NeedIngridient"},
-        {game::StatusGame::Cooking, "Cooking"},
-        {game::StatusGame::ReturnPotion, "ReturnPotion"},
+        {game::StatusGame::Shop, "Shop"},       {game::StatusGame::NeedIngridient, "NeedIngridient"},
+        {game::StatusGame::Cooking, "Cooking"}, {game::StatusGame::ReturnPotion, "ReturnPotion"},
         {game::StatusGame::Map, "Map"},
     };
 };

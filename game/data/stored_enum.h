@@ -19,7 +19,8 @@ void WriteStoredEnum(const std::string& key, E value) {
 template <class E>
 E ReadStoredEnum(const std::string& key, const std::string& default_text = "") {
     std::string text = engine::Prefs::GetString(key, default_text);
-    if (text.empty()) throw engine::ArgumentException("Must specify valid information for parsing in the string.", "value");
+    if (text.empty())
+        throw engine::ArgumentException("Must specify valid information for parsing in the string.", "value");
     if (std::optional<E> value = engine::EnumParse<E>(text)) return *value;
     throw engine::ArgumentException("Requested value '" + text + "' was not found.");
 }
