@@ -90,7 +90,6 @@ inline constexpr Ingridient allIngridient[] = {
     {N::Protoplasm, TypeOfIngridient::MAIN},
     {N::BileOfTheDragon, TypeOfIngridient::MAIN},
 };
-inline constexpr int kCommonIngridientCount = 15;
 
 // --- recipes: every potion 1–24, and the main ingredient Amanita ---
 inline constexpr OrderedTable<Name, Recipe, 25> recipes{{
