@@ -96,9 +96,14 @@ void DataBase::FirstInitPP(const std::vector<DataBaseValue>& values) {
     if (!stored.empty()) {
         auto rows = JSONHelper::FromJson(stored);
         if (rows && !rows->empty()) return;
-        if (!rows)
+        if (!rows) {
+            // Only the damaged record starts over: the child's money has its own key and stays.
             engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB +
                                     "\" cannot be read; starting as on a first run");
+            Prefs::SetString(Const::DB, JSONHelper::ToJson(values));
+            if (!Prefs::HasKey(Const::MONEY)) Prefs::SetInt(Const::MONEY, START_MONEY_COUNT);
+            return;
+        }
     }
     Prefs::SetString(Const::DB, JSONHelper::ToJson(values));
     Prefs::SetInt(Const::MONEY, START_MONEY_COUNT);

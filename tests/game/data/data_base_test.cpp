@@ -95,7 +95,7 @@ TEST_F(DataBaseTest, EmptyRecordIsAFirstRunAndResetsTheMoney) {
     EXPECT_EQ(log_.Count(engine::LogType::Error), 0);
 }
 
-TEST_F(DataBaseTest, UnreadableRecordIsLoggedAndTreatedAsAFirstRun) {
+TEST_F(DataBaseTest, UnreadableRecordIsLoggedAndTreatedAsAFirstRunKeepingTheMoney) {
     const char* damaged[] = {
         "{\"Items\":[{\"name\":1,\"amount\":0,",  // cut short
         "not json at all",
@@ -118,7 +118,7 @@ TEST_F(DataBaseTest, UnreadableRecordIsLoggedAndTreatedAsAFirstRun) {
         EXPECT_TRUE(log_.Contains(engine::LogType::Error, "\"main_db\" cannot be read"));
         EXPECT_EQ(db.Data().size(), 55u);
         EXPECT_EQ(engine::Prefs::GetString("main_db"), FreshInstallRecord());
-        EXPECT_EQ(db.GetAmountMoney(), 300);
+        EXPECT_EQ(db.GetAmountMoney(), 42);
     }
 }
 
