@@ -1,9 +1,13 @@
 #include "registration.h"
 
 #include "engine/engine_types.h"
+#include "framework/framework_module.h"
 
 namespace app {
 
-void RegisterAll() { engine::RegisterEngineTypes(); }
+void RegisterAll() {
+    engine::RegisterEngineTypes();
+    QLM::RegisterFrameworkModule();
+}
 
 }  // namespace app
