@@ -40,7 +40,7 @@ public:
             // The copy's agent did not register (it sits on an inactive part): no half-built agent.
             engine::Object::Destroy(copy);
         }
-        engine::Debug::LogWarning(TypeName<T>() + ": Prefab not found to path " + path);
+        engine::Debug::LogWarning(::QLM::TypeName<T>() + ": Prefab not found to path " + path);
         return false;
     }
 

@@ -123,6 +123,10 @@ public:
     static std::int64_t UtcTicksFromBinary(std::int64_t binary);
     static std::int64_t UtcNowTicks();
 
+    // Animation seam: GetClipLength(animator, clipName) — the first clip of the animator's controller
+    // with exactly that name, else the error "Animator [<name>] have no clip with name: <clip>" and
+    // 0 — comes with the engine's animator.
+
     // ---- fades ----
     static float CalcMultiplier(float current, float target, float duration);
     static float CalcMultiplier(const engine::Vector3& current, const engine::Vector3& target, float duration);
