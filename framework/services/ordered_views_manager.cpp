@@ -56,7 +56,7 @@ void DropDead() {
 }
 
 // Tells one view; false when it threw (its entry is then deleted) or changed the stack meanwhile.
-bool Tell(const OrderedViewsManager::ViewNode& node, bool visible) {
+bool Tell(OrderedViewsManager::ViewNode node, bool visible) {  // a copy: the call may change the stack
     auto& s = S();
     unsigned before = s.version;
     bool ok = Utils::TryCall("Ordered View", [&] { node.value->OnVisibilityChanged(visible); });
