@@ -8,11 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/data/prefs.h"
+#include "framework/services/next_frame_call.h"
 #include "game/data/game_data_exception.h"
 #include "game/data/item_tables.h"
 #include "game/data/json_helper.h"
 #include "game/data/potion_manager.h"
-#include "game/data/prefs_save.h"
 #include "game/data/recipe_not_found_exception.h"
 #include "game/data/stored_enum.h"
 
@@ -137,7 +137,7 @@ void DataBase::WriteInventory() {
 void DataBase::SaveChangedInventory() {
     if (data_ == written_) return;
     WriteInventory();
-    SavePrefsSoon();
+    QLM::NextFrameCall::SavePrefs();
 }
 
 // ---- what the laboratory brews next ----

@@ -6,7 +6,7 @@
 // store; the inventory as one JSON record under "main_db".
 //
 // No purchase or reward is lost: an inventory change is written and saved with the money paid
-// for it, by the store's own stock operations at once, by the end of the frame for a row changed
+// for it, by the store's own stock operations at once, on the next frame for a row changed
 // directly, and whenever the system pauses the application.
 #include <span>
 #include <vector>

@@ -280,10 +280,12 @@ TEST_F(DataBaseTest, MiniGameRewardSurvivesAKilledApplication) {
 }
 
 // The laboratory takes stock row by row; each frame's changes reach storage by its end.
-TEST_F(DataBaseTest, RowChangedDirectlyIsStoredByTheEndOfTheFrame) {
+// Noticed at the end of the frame, written to disk with the next frame's gathered save.
+TEST_F(DataBaseTest, RowChangedDirectlyIsStoredWithinTwoFrames) {
     DataBase* db = DataBase::GetInstance();
     Frame();
     db->GetValueByName(N::Toad)->Replenish(-1);
+    Frame();
     Frame();
     EXPECT_EQ(AmountIn(StoredRows(), N::Toad), 4);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/prefs.h"
 #include "engine/platform/application.h"
+#include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
 
 namespace game::testing {
@@ -31,6 +32,7 @@ protected:
         engine::Application::Reset();
         engine::Prefs::SetStorageFolder(folder_.string());
         engine::Random::InitState(20261031);
+        QLM::RegisterFrameworkModule();
         RegisterGameDataModule();
     }
     void TearDown() override {
