@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,27 @@ TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/NonLanguage/kx-4"), nullptr);
     Resources::UnloadAll();
     fs::remove_all(root);
+}
+
+TEST(AudioClipLoaderTest, ShippedSoundFoldersHoldTheGamesClips) {
+    RegisterAudioModule();
+    auto names = [](const std::string& folder) {
+        std::map<std::string, float> out;
+        for (AudioClip* c : Resources::LoadAll<AudioClip>(folder)) out[c->Name()] = c->Length();
+        return out;
+    };
+    auto effects = names("Sounds/NonLanguage/");
+    for (const char* n : {"Button - Click", "Loop 22 song", "Scary music 2 (Loop 2)", "splash4", "vubor nyjnux predmetov"})
+        EXPECT_EQ(effects.count(n), 1u) << n;
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        auto voices = names(std::string("Sounds/MultiLanguage/") + language + "/");
+        for (const char* n : {"kx-4", "kx-137", "kxz-1", "kxz-22", "yb-kx-27"}) EXPECT_EQ(voices.count(n), 1u) << n;
+        for (const auto& [name, length] : voices) {
+            EXPECT_GE(length, 1.5f) << name;
+            EXPECT_LE(length, 4.0f) << name;
+        }
+    }
 }
 
 }  // namespace
