@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/active_list.h"
 #include "engine/anim/event_window.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -12,12 +13,6 @@
 namespace engine {
 
 namespace {
-
-// Enabled animators, in the order they were enabled.
-std::vector<Animator*>& Active() {
-    static auto* list = new std::vector<Animator*>();
-    return *list;
-}
 
 // A chain of transitions that each fire at once (zero-length states) ends after this many.
 constexpr int kMaxTransitionsPerStep = 8;
@@ -30,7 +25,7 @@ bool AnimatorStateInfo::IsName(const std::string& state_name) const {
     return !name.empty() && (state_name == name || AnimatorStringToHash(state_name) == fullPathHash);
 }
 
-Animator::~Animator() { std::erase(Active(), this); }
+Animator::~Animator() { ActiveList<Animator>::Remove(this); }
 
 void Animator::Reflect(FieldVisitor& f) {
     f("runtimeAnimatorController", controller_);
@@ -40,12 +35,12 @@ void Animator::Reflect(FieldVisitor& f) {
 }
 
 void Animator::OnEnable() {
-    if (std::find(Active().begin(), Active().end(), this) == Active().end()) Active().push_back(this);
+    ActiveList<Animator>::Add(this);
     if (!initialized_ || bound_ != controller_.Get()) Rebind();
 }
 
 void Animator::OnDisable() {
-    std::erase(Active(), this);
+    ActiveList<Animator>::Remove(this);
     if (!keep_state_on_disable_) initialized_ = false;
 }
 
@@ -56,7 +51,6 @@ void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
 
 void Animator::Rebind() {
     ++rebinds_;
-    ++serial_;
     initialized_ = true;
     bound_ = controller_.Get();
     layers_.clear();
@@ -122,7 +116,7 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
         if (run.in_transition && run.next.state == st) {
             run.current = run.next;
             run.in_transition = false;
-            ++serial_;
+            ++run.serial;
             return;
         }
         if (run.current.state == st && !run.in_transition) return;
@@ -163,7 +157,7 @@ void Animator::Enter(int layer, int state, double time) {
     run.current = {state, time, true};
     run.next = {};
     run.in_transition = false;
-    ++serial_;
+    ++run.serial;
 }
 
 void Animator::BeginTransition(int layer, int state, double duration, double time) {
@@ -177,7 +171,7 @@ void Animator::BeginTransition(int layer, int state, double duration, double tim
     run.in_transition = true;
     run.transition_duration = duration;
     run.transition_elapsed = 0;
-    ++serial_;
+    ++run.serial;
 }
 
 // ---- the step ----
@@ -278,7 +272,7 @@ bool Animator::AdvanceState(int layer, bool next, double to_time) {
     if (!s || !s->clip || s->clip->Events().empty() || (layer > 0 && run.weight <= 0)) return true;
 
     Ref<Animator> self(this);
-    const unsigned serial = serial_;
+    const unsigned serial = run.serial;
     const unsigned rebinds = rebinds_;
     AnimationClip* clip = s->clip;
     GameObject* go = GetGameObject();
@@ -291,7 +285,7 @@ bool Animator::AdvanceState(int layer, bool next, double to_time) {
         if (receivers == 0)
             Debug::LogError("'" + go->Name() + "' AnimationEvent '" + e.functionName + "' on animation '" + clip_name +
                             "' has no receiver! Are you missing a component?");
-        return serial_ == serial && rebinds_ == rebinds;
+        return rebinds_ == rebinds && layers_[layer].serial == serial;
     });
 }
 
@@ -328,15 +322,9 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
 }
 
 void Animator::UpdateAll() {
-    static auto* snapshot = new std::vector<Ref<Animator>>();
-    snapshot->clear();
-    for (Animator* a : Active()) snapshot->emplace_back(a);
-    for (const auto& ref : *snapshot) {
-        Animator* a = ref.Get();
-        if (!a || !a->IsActiveAndEnabled()) continue;
-        const float dt = a->update_mode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        Lifecycle::Call([&] { a->Update(dt); });
-    }
+    ActiveList<Animator>::ForEach([](Animator* a) {
+        a->Update(a->update_mode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    });
 }
 
 // ---- parameters ----

@@ -128,6 +128,9 @@ private:
         double transition_duration = 0;
         double transition_elapsed = 0;
         float weight = 1;
+        // Changes whenever a state starts from outside the step (Play, a transition), so a step
+        // interrupted by an event callback stops firing the old state's events.
+        unsigned serial = 0;
     };
 
     bool EnsureBound();
@@ -161,9 +164,6 @@ private:
     std::vector<LayerRun> layers_;
     AnimatorController* bound_ = nullptr;
     bool initialized_ = false;
-    // Changes whenever a state starts from outside the step (Play, a transition, a rebind), so a
-    // step interrupted by an event callback stops firing the old state's events.
-    unsigned serial_ = 0;
     unsigned rebinds_ = 0;
 };
 

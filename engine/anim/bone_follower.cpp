@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/active_list.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
@@ -11,11 +12,6 @@ namespace engine {
 
 namespace {
 
-std::vector<BoneFollower*>& Active() {
-    static auto* list = new std::vector<BoneFollower*>();
-    return *list;
-}
-
 int Depth(const Transform* t) {
     int depth = 0;
     for (; t->Parent(); t = t->Parent()) ++depth;
@@ -24,7 +20,7 @@ int Depth(const Transform* t) {
 
 }  // namespace
 
-BoneFollower::~BoneFollower() { std::erase(Active(), this); }
+BoneFollower::~BoneFollower() { ActiveList<BoneFollower>::Remove(this); }
 
 void BoneFollower::Reflect(FieldVisitor& f) {
     f("skeletonRenderer", skeleton_);
@@ -32,11 +28,9 @@ void BoneFollower::Reflect(FieldVisitor& f) {
     f("followBoneRotation", follow_rotation_);
 }
 
-void BoneFollower::OnEnable() {
-    if (std::find(Active().begin(), Active().end(), this) == Active().end()) Active().push_back(this);
-}
+void BoneFollower::OnEnable() { ActiveList<BoneFollower>::Add(this); }
 
-void BoneFollower::OnDisable() { std::erase(Active(), this); }
+void BoneFollower::OnDisable() { ActiveList<BoneFollower>::Remove(this); }
 
 void BoneFollower::UpdatePose() {
     SkeletonAnimation* owner = skeleton_.Get();
@@ -76,18 +70,14 @@ GameObject* BoneFollower::CreateBoneHierarchy(SkeletonAnimation* skeleton) {
 }
 
 void BoneFollower::UpdateAll() {
-    static auto* snapshot = new std::vector<Ref<BoneFollower>>();
-    static auto* depths = new std::vector<std::pair<int, size_t>>();
-    snapshot->clear();
-    depths->clear();
-    for (BoneFollower* b : Active()) {
-        depths->emplace_back(Depth(b->GetTransform()), snapshot->size());
-        snapshot->emplace_back(b);
-    }
+    std::vector<Ref<BoneFollower>>& followers = ActiveList<BoneFollower>::Snapshot();
+    static auto* order = new std::vector<std::pair<int, size_t>>();
+    order->clear();
+    for (size_t i = 0; i < followers.size(); ++i) order->emplace_back(Depth(followers[i]->GetTransform()), i);
     // Parents first: moving a parent after its child would carry the child off its bone.
-    std::stable_sort(depths->begin(), depths->end());
-    for (const auto& [depth, index] : *depths) {
-        BoneFollower* b = (*snapshot)[index].Get();
+    std::stable_sort(order->begin(), order->end());
+    for (const auto& [depth, index] : *order) {
+        BoneFollower* b = followers[index].Get();
         if (b && b->IsActiveAndEnabled()) Lifecycle::Call([b] { b->UpdatePose(); });
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/active_list.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
@@ -11,16 +12,7 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<PlayableDirector*>& Active() {
-    static auto* list = new std::vector<PlayableDirector*>();
-    return *list;
-}
-
-}  // namespace
-
-PlayableDirector::~PlayableDirector() { std::erase(Active(), this); }
+PlayableDirector::~PlayableDirector() { ActiveList<PlayableDirector>::Remove(this); }
 
 void PlayableDirector::Reflect(FieldVisitor& f) {
     f("playableAsset", asset_);
@@ -31,13 +23,13 @@ void PlayableDirector::Reflect(FieldVisitor& f) {
 }
 
 void PlayableDirector::OnEnable() {
-    if (std::find(Active().begin(), Active().end(), this) == Active().end()) Active().push_back(this);
+    ActiveList<PlayableDirector>::Add(this);
     time_ = initial_time_;
     if (play_on_awake_ && asset_) Play();
 }
 
 void PlayableDirector::OnDisable() {
-    std::erase(Active(), this);
+    ActiveList<PlayableDirector>::Remove(this);
     Stop();
 }
 
@@ -189,16 +181,10 @@ void PlayableDirector::Tick(double delta) {
 }
 
 void PlayableDirector::UpdateAll() {
-    static auto* snapshot = new std::vector<Ref<PlayableDirector>>();
-    snapshot->clear();
-    for (PlayableDirector* d : Active()) snapshot->emplace_back(d);
-    for (const auto& ref : *snapshot) {
-        PlayableDirector* d = ref.Get();
-        if (!d || !d->IsActiveAndEnabled() || d->state_ != PlayState::Playing) continue;
-        if (d->update_mode_ == DirectorUpdateMode::Manual) continue;
-        const double dt = d->update_mode_ == DirectorUpdateMode::GameTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-        Lifecycle::Call([&] { d->Tick(dt); });
-    }
+    ActiveList<PlayableDirector>::ForEach([](PlayableDirector* d) {
+        if (d->state_ != PlayState::Playing || d->update_mode_ == DirectorUpdateMode::Manual) return;
+        d->Tick(d->update_mode_ == DirectorUpdateMode::GameTime ? Time::DeltaTime() : Time::UnscaledDeltaTime());
+    });
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/anim/skeleton_animation.h"
 
-#include <algorithm>
-
+#include "engine/anim/active_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/time.h"
@@ -9,16 +8,7 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<SkeletonAnimation*>& Active() {
-    static auto* list = new std::vector<SkeletonAnimation*>();
-    return *list;
-}
-
-}  // namespace
-
-SkeletonAnimation::~SkeletonAnimation() { std::erase(Active(), this); }
+SkeletonAnimation::~SkeletonAnimation() { ActiveList<SkeletonAnimation>::Remove(this); }
 
 void SkeletonAnimation::Reflect(FieldVisitor& f) {
     f("skeletonDataAsset", data_);
@@ -34,11 +24,9 @@ void SkeletonAnimation::Awake() {
     Initialize(false);
 }
 
-void SkeletonAnimation::OnEnable() {
-    if (std::find(Active().begin(), Active().end(), this) == Active().end()) Active().push_back(this);
-}
+void SkeletonAnimation::OnEnable() { ActiveList<SkeletonAnimation>::Add(this); }
 
-void SkeletonAnimation::OnDisable() { std::erase(Active(), this); }
+void SkeletonAnimation::OnDisable() { ActiveList<SkeletonAnimation>::Remove(this); }
 
 void SkeletonAnimation::SetSkeletonDataAsset(SkeletonData* data) {
     data_ = data;
@@ -86,15 +74,8 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
 }
 
 void SkeletonAnimation::UpdateAll() {
-    static auto* snapshot = new std::vector<Ref<SkeletonAnimation>>();
-    snapshot->clear();
-    for (SkeletonAnimation* s : Active()) snapshot->emplace_back(s);
-    for (const auto& ref : *snapshot) {
-        SkeletonAnimation* s = ref.Get();
-        if (!s || !s->IsActiveAndEnabled()) continue;
-        const float dt = s->unscaled_time_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        Lifecycle::Call([&] { s->Update(dt); });
-    }
+    ActiveList<SkeletonAnimation>::ForEach(
+        [](SkeletonAnimation* s) { s->Update(s->unscaled_time_ ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
 }
 
 }  // namespace engine

@@ -7,6 +7,22 @@ namespace engine {
 
 AudioMixer::AudioMixer(int sample_rate, int channels) : sample_rate_(std::max(1, sample_rate)), channels_(std::max(1, channels)) {}
 
+int AudioMixer::SampleRate() const {
+    std::lock_guard lock(mutex_);
+    return sample_rate_;
+}
+
+int AudioMixer::Channels() const {
+    std::lock_guard lock(mutex_);
+    return channels_;
+}
+
+void AudioMixer::SetFormat(int sample_rate, int channels) {
+    std::lock_guard lock(mutex_);
+    sample_rate_ = std::max(1, sample_rate);
+    channels_ = std::max(1, channels);
+}
+
 int AudioMixer::AddVoice() {
     std::lock_guard lock(mutex_);
     for (size_t i = 0; i < voices_.size(); ++i) {
@@ -115,8 +131,8 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) const {
 
 void AudioMixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
-    std::fill(out, out + static_cast<size_t>(frames) * channels_, 0.0f);
     std::lock_guard lock(mutex_);
+    std::fill(out, out + static_cast<size_t>(frames) * channels_, 0.0f);
     for (Voice& v : voices_)
         if (v.used && v.params.running) MixVoice(v, out, frames);
 }

@@ -40,8 +40,11 @@ class AudioMixer {
 public:
     explicit AudioMixer(int sample_rate = 44100, int channels = 2);
 
-    int SampleRate() const { return sample_rate_; }
-    int Channels() const { return channels_; }
+    int SampleRate() const;
+    int Channels() const;
+    // The output's format, once the device is open; voices keep their places (they count in
+    // clip frames).
+    void SetFormat(int sample_rate, int channels);
 
     int AddVoice();
     void RemoveVoice(int id);
@@ -67,9 +70,9 @@ private:
     static void Finish(Voice& v);
     void MixVoice(Voice& v, float* out, int frames) const;
 
-    const int sample_rate_;
-    const int channels_;
     mutable std::mutex mutex_;
+    int sample_rate_;
+    int channels_;
     std::vector<Voice> voices_;  // by id - 1
 };
 

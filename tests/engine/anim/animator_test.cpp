@@ -25,7 +25,19 @@ public:
     void Hit() { calls.push_back("Hit"); }
     void Other() { calls.push_back("Other"); }
     void Say(std::string text) { calls.push_back("Say " + text); }
+    // Starts the talking layer, as a speaking heroine does from her clips.
+    void Talk() {
+        calls.push_back("Talk");
+        GetComponent<Animator>()->Play("talk_without_body", 1, 0);
+    }
+    // Leaves the state the event belongs to.
+    void Leave() {
+        calls.push_back("Leave");
+        GetComponent<Animator>()->Play("idle", 0, 0);
+    }
     void Reflect(FieldVisitor& f) override {
+        f.Method("Talk", &EventLog::Talk);
+        f.Method("Leave", &EventLog::Leave);
         f.Method("Hit", &EventLog::Hit);
         f.Method("Other", &EventLog::Other);
         f.Method("Say", &EventLog::Say);
@@ -44,14 +56,17 @@ constexpr const char* kController = R"({
     {"name": "idle", "length": 2.0, "loop": true},
     {"name": "throw", "length": 1.0, "events": [{"time": 0.4, "function": "Hit"}, {"time": 0.8, "function": "Say", "string": "splash"}]},
     {"name": "walk", "length": 1.0, "loop": true, "events": [{"time": 0.25, "function": "Hit"}, {"time": 0.75, "function": "Other"}]},
-    {"name": "fright", "length": 0.5}
+    {"name": "fright", "length": 0.5},
+    {"name": "speak", "length": 1.0, "events": [{"time": 0.2, "function": "Talk"}, {"time": 0.4, "function": "Hit"},
+                                                 {"time": 0.6, "function": "Leave"}, {"time": 0.8, "function": "Other"}]}
   ],
   "layers": [
     {"name": "Base Layer", "default": "idle", "states": [
       {"name": "idle", "clip": "idle", "transitions": [{"to": "throw", "conditions": [{"parameter": "GetBag"}]}]},
       {"name": "throw", "clip": "throw", "transitions": [{"to": "idle", "exitTime": 1.0}]},
       {"name": "walk", "clip": "walk"},
-      {"name": "fright", "clip": "fright"}
+      {"name": "fright", "clip": "fright"},
+      {"name": "speak", "clip": "speak"}
     ], "anyState": [{"to": "fright", "conditions": [{"parameter": "fright"}], "canTransitionToSelf": false}]},
     {"name": "Talk", "weight": 1, "default": "empty", "states": [
       {"name": "empty"}, {"name": "talk_without_body", "clip": {"name": "talk", "length": 0.6, "loop": true}}
@@ -108,6 +123,16 @@ TEST_F(AnimatorTest, FrameThatSkipsPassesFiresEveryEventInOrder) {
         animator_->Update(c.step);
         EXPECT_EQ(log_->calls, c.expected);
     }
+}
+
+TEST_F(AnimatorTest, EventThatStartsAStateStopsOnlyThatLayersEvents) {
+    animator_->Play("speak", 0, 0);
+    animator_->Update(1.0f);
+    // Starting the talk on layer 1 leaves the rest of layer 0's frame alone; leaving "speak"
+    // drops what was left of its clip.
+    EXPECT_EQ(log_->calls, (std::vector<std::string>{"Talk", "Hit", "Leave"}));
+    EXPECT_EQ(State(0), "idle");
+    EXPECT_EQ(State(1), "talk_without_body");
 }
 
 TEST_F(AnimatorTest, EventsNeedAReceiver) {
@@ -193,7 +218,7 @@ TEST_F(AnimatorTest, PlayOnAnotherLayerFromANormalizedTime) {
 }
 
 TEST_F(AnimatorTest, ParametersKeepTheirTypesAndDefaults) {
-    ASSERT_EQ(animator_->ParameterCount(), 5);
+    ASSERT_EQ(animator_->ParameterCount(), 5);  // in the order the data lists them
     EXPECT_EQ(animator_->GetParameter(2)->name, "random_idle");
     EXPECT_EQ(animator_->GetParameter(2)->type, AnimatorControllerParameterType::Int);
     EXPECT_EQ(animator_->GetInteger("random_idle"), 2);
@@ -241,7 +266,7 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     std::vector<std::pair<std::string, float>> clips;
     for (AnimationClip* c : loaded->AnimationClips()) clips.emplace_back(c->Name(), c->Length());
     EXPECT_EQ(clips, (std::vector<std::pair<std::string, float>>{
-                         {"idle", 2.0f}, {"throw", 1.0f}, {"walk", 1.0f}, {"fright", 0.5f}, {"talk", 0.6f}}));
+                         {"idle", 2.0f}, {"throw", 1.0f}, {"walk", 1.0f}, {"fright", 0.5f}, {"speak", 1.0f}, {"talk", 0.6f}}));
     ASSERT_NE(loaded->FindClip("throw"), nullptr);
     EXPECT_EQ(loaded->FindClip("throw")->Events()[1].functionName, "Say");
     EXPECT_EQ(loaded->FindClip("ShakeOwl"), nullptr);
