@@ -18,8 +18,7 @@ namespace {
 
 // An asset kind stored as one JSON document "<path><extension>".
 template <class T>
-void RegisterJsonAsset(const std::string& extension,
-                       std::unique_ptr<T> (*build)(const Json&, const std::string&)) {
+void RegisterJsonAsset(const std::string& extension, std::unique_ptr<T> (*build)(const Json&, const std::string&)) {
     Resources::RegisterLoader(
         typeid(T),
         [extension, build](const std::string& path) -> std::unique_ptr<Object> {

@@ -10,8 +10,8 @@
 namespace engine {
 
 struct AnimationEvent {
-    float time = 0;               // seconds from the clip's start
-    std::string functionName;     // a method registered with FieldVisitor::Method
+    float time = 0;            // seconds from the clip's start
+    std::string functionName;  // a method registered with FieldVisitor::Method
     // The one argument the method gets, when it takes one.
     MethodArg parameter;
 };

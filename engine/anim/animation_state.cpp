@@ -66,7 +66,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
     return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& animation, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& animation, bool loop,
+                                                         float delay) {
     auto e = NewEntry(track, animation, loop);
     if (!e) return nullptr;
     std::shared_ptr<TrackEntry> last = tracks_[track];
@@ -80,7 +81,8 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
         // From the end of the pass the last entry is in (or its only pass).
         const float duration = last->AnimationEnd();
         if (duration > 0)
-            delay += last->loop_ ? duration * (1 + std::floor(last->track_time_ / duration)) : std::max(duration, last->track_time_);
+            delay += last->loop_ ? duration * (1 + std::floor(last->track_time_ / duration))
+                                 : std::max(duration, last->track_time_);
         else
             delay = last->track_time_;
     }
@@ -110,7 +112,8 @@ void AnimationState::Update(float delta) {
     for (int i = 0; i < TrackCount(); ++i) UpdateTrack(i, delta);
 }
 
-bool AnimationState::FirePassed(int track, const std::shared_ptr<TrackEntry>& e, float from, float to, bool include_from) {
+bool AnimationState::FirePassed(int track, const std::shared_ptr<TrackEntry>& e, float from, float to,
+                                bool include_from) {
     const SkeletonData::Animation& anim = *e->animation_;
     const size_t events = anim.events.size();
     return ForEachPassedTime(anim.marks, anim.duration, e->loop_, {from, to, include_from}, [&](size_t i) {
@@ -194,8 +197,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
         }
         // Attachment keys act when playback passes them, so an attachment set by code holds
         // until the animation's next key for that slot.
-        ForEachPassedTime(anim.attachmentTimes, anim.duration, e->loop_, {e->applied_time_, e->track_time_, !e->applied_},
-                          [&](size_t i) {
+        ForEachPassedTime(anim.attachmentTimes, anim.duration, e->loop_,
+                          {e->applied_time_, e->track_time_, !e->applied_}, [&](size_t i) {
                               const auto& key = anim.attachmentKeys[i];
                               if (key.slot < static_cast<int>(slots.size())) slots[key.slot].attachment = key.name;
                               return true;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/skeleton.h"
 #include "engine/anim/listeners.h"
+#include "engine/anim/skeleton.h"
 
 namespace engine {
 
@@ -60,8 +60,8 @@ private:
     float track_time_ = 0;
     float track_end_ = std::numeric_limits<float>::max();
     float time_scale_ = 1;
-    bool stepped_ = false;      // until its first step, a step also fires what lies at its start
-    float applied_time_ = 0;    // track time of the last pose applied (attachment keys)
+    bool stepped_ = false;    // until its first step, a step also fires what lies at its start
+    float applied_time_ = 0;  // track time of the last pose applied (attachment keys)
     bool applied_ = false;
 };
 

@@ -144,7 +144,8 @@ void Animator::CrossFade(const std::string& state, float normalizedTransitionDur
     BeginTransition(li, st, duration, offset);
 }
 
-void Animator::CrossFadeInFixedTime(const std::string& state, float transitionSeconds, int layer, float fixedTimeOffset) {
+void Animator::CrossFadeInFixedTime(const std::string& state, float transitionSeconds, int layer,
+                                    float fixedTimeOffset) {
     if (!EnsureBound()) return;
     int st = -1;
     int li = ResolveLayer(layer, StringToHash(state), state, st);
@@ -305,8 +306,12 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
             case AnimatorConditionMode::IfNot: ok = !truth; break;
             case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
             case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = is_int ? v.i == static_cast<int>(c.threshold) : number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = is_int ? v.i != static_cast<int>(c.threshold) : number != c.threshold; break;
+            case AnimatorConditionMode::Equals:
+                ok = is_int ? v.i == static_cast<int>(c.threshold) : number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = is_int ? v.i != static_cast<int>(c.threshold) : number != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -333,7 +338,8 @@ int Animator::ParameterIndex(const std::string& name, AnimatorControllerParamete
     AnimatorController* c = controller_.Get();
     int i = c && c == bound_ ? c->FindParameter(name) : -1;
     if (i < 0) {
-        if (warn) Debug::LogWarning("Animator [" + GetGameObject()->Name() + "]: parameter '" + name + "' does not exist.");
+        if (warn)
+            Debug::LogWarning("Animator [" + GetGameObject()->Name() + "]: parameter '" + name + "' does not exist.");
         return -1;
     }
     auto have = c->Parameters()[i].type;
@@ -342,8 +348,8 @@ int Animator::ParameterIndex(const std::string& name, AnimatorControllerParamete
     };
     if (have != type && !(switchlike(have) && switchlike(type))) {
         if (warn)
-            Debug::LogWarning("Animator [" + GetGameObject()->Name() + "]: parameter '" + name + "' is a " + EnumName(have) +
-                              ", not a " + EnumName(type) + ".");
+            Debug::LogWarning("Animator [" + GetGameObject()->Name() + "]: parameter '" + name + "' is a " +
+                              EnumName(have) + ", not a " + EnumName(type) + ".");
         return -1;
     }
     return i;

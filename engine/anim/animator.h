@@ -25,13 +25,13 @@ struct EnumInfo<AnimatorUpdateMode> {
 };
 
 struct AnimatorStateInfo {
-    std::string name;       // short name; empty when the layer plays nothing
+    std::string name;  // short name; empty when the layer plays nothing
     int shortNameHash = 0;
     int fullPathHash = 0;
     // Grows past 1 as the state plays on: the whole part counts the passes.
     float normalizedTime = 0;
-    float length = 0;       // seconds
-    float speed = 1;        // the state's own speed
+    float length = 0;  // seconds
+    float speed = 1;   // the state's own speed
     bool loop = false;
     // The short name, or "Layer.State".
     bool IsName(const std::string& state_name) const;
@@ -118,8 +118,8 @@ public:
 private:
     struct Playing {
         int state = -1;
-        double time = 0;            // seconds into the state, unwrapped
-        bool include_from = true;   // the next step also fires events at its start
+        double time = 0;           // seconds into the state, unwrapped
+        bool include_from = true;  // the next step also fires events at its start
     };
     struct LayerRun {
         Playing current;

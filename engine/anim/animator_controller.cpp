@@ -154,7 +154,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
             std::string type_name = Text(p, "type");
             auto type = EnumParse<AnimatorControllerParameterType>(type_name);
             if (!type) {
-                Debug::LogWarning(source + ": parameter '" + Text(p, "name") + "' has unknown type '" + type_name + "'");
+                Debug::LogWarning(source + ": parameter '" + Text(p, "name") + "' has unknown type '" + type_name +
+                                  "'");
                 continue;
             }
             ctl->AddParameter(Text(p, "name"), *type);
@@ -191,7 +192,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
                         }
                     }
                     if (auto tr = s.find("transitions"); tr != s.end() && tr->is_array())
-                        for (const Json& t : *tr) state.transitions.push_back(ReadTransition(t, "state " + state.name, source));
+                        for (const Json& t : *tr)
+                            state.transitions.push_back(ReadTransition(t, "state " + state.name, source));
                     layer.states.push_back(std::move(state));
                 }
             }
@@ -200,7 +202,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
             if (std::string def = Text(l, "default"); !def.empty()) {
                 layer.defaultState = layer.FindState(def);
                 if (layer.defaultState < 0) {
-                    Debug::LogWarning(source + ": layer '" + layer.name + "' has the unknown default state '" + def + "'");
+                    Debug::LogWarning(source + ": layer '" + layer.name + "' has the unknown default state '" + def +
+                                      "'");
                     layer.defaultState = 0;
                 }
             }
@@ -212,10 +215,12 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
     for (const auto& layer : ctl->layers_) {
         auto check = [&](const AnimatorStateTransition& t, const std::string& from) {
             if (t.destination < 0)
-                Debug::LogWarning(source + ": a transition from " + from + " leads to the unknown state '" + t.destinationName + "'");
+                Debug::LogWarning(source + ": a transition from " + from + " leads to the unknown state '" +
+                                  t.destinationName + "'");
             for (const auto& c : t.conditions)
                 if (c.parameterIndex < 0)
-                    Debug::LogWarning(source + ": a transition from " + from + " tests the unknown parameter '" + c.parameter + "'");
+                    Debug::LogWarning(source + ": a transition from " + from + " tests the unknown parameter '" +
+                                      c.parameter + "'");
         };
         for (const auto& state : layer.states)
             for (const auto& t : state.transitions) check(t, "'" + state.name + "'");

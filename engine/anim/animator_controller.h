@@ -59,17 +59,17 @@ struct AnimatorStateTransition {
     int destination = -1;  // state index in the layer, set by Link
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;         // normalized time of the source state
+    float exitTime = 1;  // normalized time of the source state
     bool hasFixedDuration = true;
-    float duration = 0;         // seconds, or a fraction of the source state's length
-    float offset = 0;           // normalized start time of the destination
+    float duration = 0;               // seconds, or a fraction of the source state's length
+    float offset = 0;                 // normalized start time of the destination
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
 struct AnimatorState {
     std::string name;
-    int nameHash = 0;      // of the short name
-    int fullPathHash = 0;  // of "Layer.State"
+    int nameHash = 0;               // of the short name
+    int fullPathHash = 0;           // of "Layer.State"
     AnimationClip* clip = nullptr;  // owned by the controller; a state without one lasts 1 s
     float speed = 1;
     std::vector<AnimatorStateTransition> transitions;

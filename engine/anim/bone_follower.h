@@ -19,7 +19,10 @@ public:
     SkeletonAnimation* SkeletonRenderer() const { return skeleton_.Get(); }
     void SetSkeletonRenderer(SkeletonAnimation* skeleton) { skeleton_ = skeleton; }
     const std::string& BoneName() const { return bone_name_; }
-    void SetBoneName(const std::string& name) { bone_name_ = name; warned_ = false; }
+    void SetBoneName(const std::string& name) {
+        bone_name_ = name;
+        warned_ = false;
+    }
     bool FollowBoneRotation() const { return follow_rotation_; }
     void SetFollowBoneRotation(bool follow) { follow_rotation_ = follow; }
 

@@ -72,9 +72,20 @@ public:
 };
 
 // What a clip of a track can do; informational for tools.
-enum class ClipCaps : unsigned { None = 0, Looping = 1, Extrapolation = 2, ClipIn = 4, SpeedMultiplier = 8, Blending = 16 };
-constexpr ClipCaps operator|(ClipCaps a, ClipCaps b) { return static_cast<ClipCaps>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
-constexpr bool HasCaps(ClipCaps set, ClipCaps c) { return (static_cast<unsigned>(set) & static_cast<unsigned>(c)) != 0; }
+enum class ClipCaps : unsigned {
+    None = 0,
+    Looping = 1,
+    Extrapolation = 2,
+    ClipIn = 4,
+    SpeedMultiplier = 8,
+    Blending = 16
+};
+constexpr ClipCaps operator|(ClipCaps a, ClipCaps b) {
+    return static_cast<ClipCaps>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool HasCaps(ClipCaps set, ClipCaps c) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(c)) != 0;
+}
 
 class PlayableAsset {
 public:

@@ -166,15 +166,9 @@ void PlayableDirector::Tick(double delta) {
     const double duration = Duration();
     if (time_ >= duration) {
         switch (wrap_mode_) {
-            case DirectorWrapMode::Loop:
-                time_ = duration > 0 ? std::fmod(time_, duration) : 0;
-                break;
-            case DirectorWrapMode::Hold:
-                time_ = duration;
-                break;
-            case DirectorWrapMode::None:
-                Stop();
-                return;
+            case DirectorWrapMode::Loop: time_ = duration > 0 ? std::fmod(time_, duration) : 0; break;
+            case DirectorWrapMode::Hold: time_ = duration; break;
+            case DirectorWrapMode::None: Stop(); return;
         }
     }
     EvaluateAt(time_, delta, FrameEvaluationType::Playback);

@@ -68,7 +68,8 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
         const auto* a = sk->CurrentAttachment(static_cast<int>(i));
         if (!a) continue;
         const Skeleton::Bone& bone = sk->Bones()[slots[i].data->bone];
-        out.push_back({slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
+        out.push_back(
+            {slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
     }
     return out;
 }

@@ -126,12 +126,13 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
                 BoneTimeline timeline;
                 timeline.bone = data->FindBone(bone_name);
                 if (timeline.bone < 0 || !keys.is_array()) {
-                    Debug::LogWarning(source + ": animation '" + anim.name + "' keys the unknown bone '" + bone_name + "'");
+                    Debug::LogWarning(source + ": animation '" + anim.name + "' keys the unknown bone '" + bone_name +
+                                      "'");
                     continue;
                 }
                 for (const Json& key : keys) {
-                    BoneKey k{Number(key, "time", 0), Number(key, "x", 0), Number(key, "y", 0), Number(key, "rotation", 0),
-                              Number(key, "scaleX", 1), Number(key, "scaleY", 1)};
+                    BoneKey k{Number(key, "time", 0),     Number(key, "x", 0),      Number(key, "y", 0),
+                              Number(key, "rotation", 0), Number(key, "scaleX", 1), Number(key, "scaleY", 1)};
                     last_key = std::max(last_key, k.time);
                     timeline.keys.push_back(k);
                 }
@@ -144,7 +145,8 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
             for (auto& [slot_name, keys] : slots->items()) {
                 int slot = data->FindSlot(slot_name);
                 if (slot < 0 || !keys.is_array()) {
-                    Debug::LogWarning(source + ": animation '" + anim.name + "' keys the unknown slot '" + slot_name + "'");
+                    Debug::LogWarning(source + ": animation '" + anim.name + "' keys the unknown slot '" + slot_name +
+                                      "'");
                     continue;
                 }
                 for (const Json& key : keys) {
@@ -155,7 +157,8 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
             }
         }
         for (const Json& e : Array(a, "events")) {
-            anim.events.push_back({Text(e, "name"), static_cast<int>(Number(e, "int", 0)), Number(e, "float", 0), Text(e, "string")});
+            anim.events.push_back(
+                {Text(e, "name"), static_cast<int>(Number(e, "int", 0)), Number(e, "float", 0), Text(e, "string")});
             anim.eventTimes.push_back(Number(e, "time", 0));
             last_key = std::max(last_key, anim.eventTimes.back());
         }

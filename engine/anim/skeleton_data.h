@@ -16,7 +16,7 @@ class SkeletonData : public Object {
 public:
     struct Bone {
         std::string name;
-        int parent = -1;  // index of an earlier bone; -1 for the root
+        int parent = -1;                                           // index of an earlier bone; -1 for the root
         float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // setup pose, degrees for rotation
     };
     struct Slot {

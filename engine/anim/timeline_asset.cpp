@@ -132,10 +132,12 @@ std::unique_ptr<TimelineAsset> TimelineAsset::FromJson(const Json& doc, const st
                 if (clip.asset)
                     LoadFields(*clip.asset, *a, refs);
                 else
-                    Debug::LogWarning(source + ": unknown clip asset type '" + kind + "' on track '" + track->Name() + "'");
+                    Debug::LogWarning(source + ": unknown clip asset type '" + kind + "' on track '" + track->Name() +
+                                      "'");
             }
-            clip.duration = Number(c, "duration", clip.asset ? static_cast<float>(clip.asset->Duration())
-                                                              : static_cast<float>(PlayableAsset::kDefaultDuration));
+            clip.duration = Number(c, "duration",
+                                   clip.asset ? static_cast<float>(clip.asset->Duration())
+                                              : static_cast<float>(PlayableAsset::kDefaultDuration));
             track->GetClips().push_back(std::move(clip));
         }
         TrackAsset* added = timeline->AddTrack(std::move(track));

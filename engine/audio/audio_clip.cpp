@@ -26,9 +26,7 @@ std::unique_ptr<AudioClip> AudioClip::FromData(const std::string& name, AudioCli
     return clip;
 }
 
-float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(data_->frames) / data_->frequency);
-}
+float AudioClip::Length() const { return static_cast<float>(static_cast<double>(data_->frames) / data_->frequency); }
 
 bool AudioClip::GetData(float* out, int count, int offsetSamples) const {
     const long long total = static_cast<long long>(data_->frames) * data_->channels;

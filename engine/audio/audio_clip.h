@@ -13,7 +13,7 @@ namespace engine {
 // The samples, shared with the mixer so a clip freed while the audio thread plays it stays valid.
 // Never changed once shared: new data replaces the whole block.
 struct AudioClipData {
-    int frames = 0;        // samples per channel
+    int frames = 0;  // samples per channel
     int channels = 1;
     int frequency = 44100;
     std::vector<float> samples;  // interleaved, -1..1; empty for a silent clip

@@ -29,7 +29,8 @@ std::unique_ptr<AudioClip> FromManifest(const std::string& folder, const std::st
     auto entries = ClipManifest::OfFolder(folder);
     auto it = std::find_if(entries.begin(), entries.end(), [&](const ClipManifestEntry& e) { return e.name == name; });
     if (it == entries.end())
-        it = std::find_if(entries.begin(), entries.end(), [&](const ClipManifestEntry& e) { return SameIgnoringCase(e.name, name); });
+        it = std::find_if(entries.begin(), entries.end(),
+                          [&](const ClipManifestEntry& e) { return SameIgnoringCase(e.name, name); });
     if (it == entries.end()) return nullptr;
     return AudioClip::Silent(it->name, it->length);
 }
@@ -47,7 +48,8 @@ std::unique_ptr<AudioClip> AudioClipLoader::Load(const std::string& path) {
         bool ok = Resources::ReadFile(file, bytes) &&
                   (std::string(ext) == ".wav" ? DecodeWav(bytes, data, error) : DecodeOgg(bytes, data, error));
         if (ok) return AudioClip::FromData(name, std::move(data));
-        Debug::LogError("Resources: '" + path + ext + "' is not a readable sound: " + (error.empty() ? "cannot read" : error));
+        Debug::LogError("Resources: '" + path + ext +
+                        "' is not a readable sound: " + (error.empty() ? "cannot read" : error));
     }
     return FromManifest(folder, name);
 }
@@ -57,7 +59,8 @@ std::vector<std::string> AudioClipLoader::List(const std::string& folder) {
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     for (const auto& e : ClipManifest::OfFolder(folder)) {
         std::string path = prefix + e.name;
-        bool shadowed = std::any_of(out.begin(), out.end(), [&](const std::string& p) { return SameIgnoringCase(p, path); });
+        bool shadowed =
+            std::any_of(out.begin(), out.end(), [&](const std::string& p) { return SameIgnoringCase(p, path); });
         if (!shadowed) out.push_back(path);
     }
     std::sort(out.begin(), out.end());

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(int sample_rate, int channels) : sample_rate_(std::max(1, sample_rate)), channels_(std::max(1, channels)) {}
+AudioMixer::AudioMixer(int sample_rate, int channels)
+    : sample_rate_(std::max(1, sample_rate)), channels_(std::max(1, channels)) {}
 
 int AudioMixer::SampleRate() const {
     std::lock_guard lock(mutex_);

@@ -19,8 +19,8 @@ namespace engine {
 // What the main thread decides for a voice.
 struct VoiceParams {
     std::shared_ptr<const AudioClipData> clip;
-    float gain = 1;    // volume times listener volume; 0 when muted
-    float pitch = 1;   // speed of reading the clip; negative reads it backwards
+    float gain = 1;   // volume times listener volume; 0 when muted
+    float pitch = 1;  // speed of reading the clip; negative reads it backwards
     bool loop = false;
     bool running = false;  // playing, not paused, not held by the listener pause
     // A new position (in clip frames) is taken when the serial changes.
@@ -31,9 +31,9 @@ struct VoiceParams {
 
 // What the voice reports back.
 struct VoiceStatus {
-    double position = 0;        // clip frames
-    unsigned seek_serial = 0;   // the last position handed over that it took
-    unsigned finished_play = 0; // the play serial of the last play that ran to its end
+    double position = 0;         // clip frames
+    unsigned seek_serial = 0;    // the last position handed over that it took
+    unsigned finished_play = 0;  // the play serial of the last play that ran to its end
 };
 
 class AudioMixer {

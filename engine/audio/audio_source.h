@@ -23,7 +23,7 @@ public:
     float Volume() const { return volume_; }
     void SetVolume(float volume);  // 0..1
     float Pitch() const { return pitch_; }
-    void SetPitch(float pitch);    // -3..3
+    void SetPitch(float pitch);  // -3..3
     bool Loop() const { return loop_; }
     void SetLoop(bool loop);
     bool Mute() const { return mute_; }
@@ -76,7 +76,7 @@ private:
     // run-time state
     bool playing_ = false;
     bool paused_ = false;
-    double position_ = 0;      // clip frames
+    double position_ = 0;        // clip frames
     bool position_set_ = false;  // the next Play starts here, not at 0
     unsigned play_serial_ = 0;
     unsigned seek_serial_ = 0;

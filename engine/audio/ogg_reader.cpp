@@ -25,7 +25,9 @@ size_t Read(void* ptr, size_t size, size_t count, void* source) {
 
 int Seek(void* source, ogg_int64_t offset, int whence) {
     auto* m = static_cast<Memory*>(source);
-    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<long long>(m->at) : static_cast<long long>(m->bytes.size());
+    long long base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<long long>(m->at)
+                                          : static_cast<long long>(m->bytes.size());
     long long to = base + offset;
     if (to < 0 || to > static_cast<long long>(m->bytes.size())) return -1;
     m->at = static_cast<size_t>(to);

@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-std::uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 constexpr std::uint16_t kPcm = 1;
@@ -19,7 +21,8 @@ float Sample(const unsigned char* p, int bits, bool is_float) {
         case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
         case 16: return static_cast<std::int16_t>(U16(p)) / 32768.0f;
         case 24: {
-            std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) << 8) >> 8;
+            std::int32_t v =
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) << 8) >> 8;
             return v / 8388608.0f;
         }
         default:

@@ -265,8 +265,9 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     ASSERT_NE(loaded, nullptr);
     std::vector<std::pair<std::string, float>> clips;
     for (AnimationClip* c : loaded->AnimationClips()) clips.emplace_back(c->Name(), c->Length());
-    EXPECT_EQ(clips, (std::vector<std::pair<std::string, float>>{
-                         {"idle", 2.0f}, {"throw", 1.0f}, {"walk", 1.0f}, {"fright", 0.5f}, {"speak", 1.0f}, {"talk", 0.6f}}));
+    EXPECT_EQ(clips,
+              (std::vector<std::pair<std::string, float>>{
+                  {"idle", 2.0f}, {"throw", 1.0f}, {"walk", 1.0f}, {"fright", 0.5f}, {"speak", 1.0f}, {"talk", 0.6f}}));
     ASSERT_NE(loaded->FindClip("throw"), nullptr);
     EXPECT_EQ(loaded->FindClip("throw")->Events()[1].functionName, "Say");
     EXPECT_EQ(loaded->FindClip("ShakeOwl"), nullptr);

@@ -42,7 +42,8 @@ public:
 private:
     void Note(const char* what, Playable& p, const FrameData& info) {
         std::string kind = info.evaluationType == FrameEvaluationType::Playback ? "" : " (evaluate)";
-        g_calls.push_back(name_ + " " + what + " at " + std::to_string(p.GetTime()) + kind + (unscaled_ ? " unscaled" : ""));
+        g_calls.push_back(name_ + " " + what + " at " + std::to_string(p.GetTime()) + kind +
+                          (unscaled_ ? " unscaled" : ""));
     }
     std::string name_;
     bool unscaled_;

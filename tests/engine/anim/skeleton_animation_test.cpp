@@ -78,7 +78,8 @@ TEST_F(SkeletonAnimationTest, QueuedEntryTakesOverWhenTheFirstEnds) {
     auto take = state_->AddAnimation(0, "take", false, 0.25f);
     Watch(take.get());
     std::vector<std::string> hits;
-    state_->Event.Add([&](TrackEntry*, const SkeletonData::Event* e) { hits.push_back(e->name + std::to_string(e->intValue)); });
+    state_->Event.Add(
+        [&](TrackEntry*, const SkeletonData::Event* e) { hits.push_back(e->name + std::to_string(e->intValue)); });
 
     Frames(8);
     EXPECT_EQ(notices_, (std::vector<std::string>{At("knock complete", 1), At("knock end", 1), At("walk start", 1)}));
@@ -89,8 +90,9 @@ TEST_F(SkeletonAnimationTest, QueuedEntryTakesOverWhenTheFirstEnds) {
     EXPECT_EQ(notices_.back(), At("take start", 1.25f));
     // A looping entry completes every pass; the last one holds its end and stays current.
     Frames(8);
-    EXPECT_EQ(notices_, (std::vector<std::string>{At("knock complete", 1), At("knock end", 1), At("walk start", 1),
-                                                  At("walk end", 1.25f), At("take start", 1.25f), At("take complete", 2.25f)}));
+    EXPECT_EQ(notices_,
+              (std::vector<std::string>{At("knock complete", 1), At("knock end", 1), At("walk start", 1),
+                                        At("walk end", 1.25f), At("take start", 1.25f), At("take complete", 2.25f)}));
     EXPECT_EQ(state_->GetCurrent(0), take);
 }
 

@@ -33,7 +33,8 @@ void Put16(std::string& s, std::uint16_t v) {
 }
 
 // A WAVE file of `frames` frames whose sample bytes are `pcm`, with a chunk the reader must skip.
-std::string Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, const std::string& pcm) {
+std::string Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                const std::string& pcm) {
     std::string fmt, out = "RIFF";
     Put16(fmt, format);
     Put16(fmt, channels);
@@ -100,7 +101,11 @@ TEST(WavReaderTest, RefusesWhatItCannotReadWithoutReadingPastTheBytes) {
     Put32(huge_fmt, 0x7FFFFFFF);
     const Case cases[] = {
         {"empty", "", "not a RIFF/WAVE file"},
-        {"other RIFF", std::string("RIFF\x04\x00\x00\x00" "AVI ", 12), "not a RIFF/WAVE file"},
+        {"other RIFF",
+         std::string("RIFF\x04\x00\x00\x00"
+                     "AVI ",
+                     12),
+         "not a RIFF/WAVE file"},
         {"format longer than the file", huge_fmt, "damaged format chunk"},
         {"no data", good.substr(0, 36), "no data chunk"},
         {"compressed", Wav(2, 1, 8000, 4, "ab"), "unsupported encoding (format 2, 4 bits)"},
@@ -137,7 +142,8 @@ TEST(OggReaderTest, DecodesAVorbisFile) {
 
 TEST(ClipManifestTest, ReadsLengthsAndNamesWithBlanks) {
     ScopedLogCapture log;
-    auto entries = ClipManifest::Parse("# voice lines\n2.5 kx-4\n\n  12 Loop 22 song  \r\n1.5\nabc def\n", "Sounds/clips.manifest");
+    auto entries = ClipManifest::Parse("# voice lines\n2.5 kx-4\n\n  12 Loop 22 song  \r\n1.5\nabc def\n",
+                                       "Sounds/clips.manifest");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "kx-4");
     EXPECT_FLOAT_EQ(entries[0].length, 2.5f);
@@ -164,7 +170,8 @@ TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
     std::vector<std::string> names;
     for (AudioClip* c : Resources::LoadAll<AudioClip>("Sounds/NonLanguage/")) names.push_back(c->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Loop 22 song", "splash4", "tone"}));
-    EXPECT_TRUE(log.Contains(LogType::Error, "'Sounds/NonLanguage/broken.wav' is not a readable sound: not a RIFF/WAVE file"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "'Sounds/NonLanguage/broken.wav' is not a readable sound: not a RIFF/WAVE file"));
 
     // The file wins over the manifest's entry of the same name.
     AudioClip* splash = Resources::Load<AudioClip>("Sounds/NonLanguage/splash4");
@@ -189,7 +196,8 @@ TEST(AudioClipLoaderTest, ShippedSoundFoldersHoldTheGamesClips) {
         return out;
     };
     auto effects = names("Sounds/NonLanguage/");
-    for (const char* n : {"Button - Click", "Loop 22 song", "Scary music 2 (Loop 2)", "splash4", "vubor nyjnux predmetov"})
+    for (const char* n :
+         {"Button - Click", "Loop 22 song", "Scary music 2 (Loop 2)", "splash4", "vubor nyjnux predmetov"})
         EXPECT_EQ(effects.count(n), 1u) << n;
     for (const char* language : {"English", "Russian"}) {
         SCOPED_TRACE(language);
