@@ -1,10 +1,16 @@
 #include "engine/engine_types.h"
 
+#include "engine/anim/anim_module.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
 
-void RegisterEngineTypes() { TypeRegistry::Register<Transform>("Transform"); }
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Transform>("Transform");
+    RegisterAnimModule();
+    RegisterAudioModule();
+}
 
 }  // namespace engine
