@@ -69,8 +69,7 @@ void TweenCore::FireWaypoint(int index) {
     if (!extras->on_waypoint_change) extras->on_waypoint_change = std::move(fn);
 }
 
-bool TweenCore::EnsureStartup() {
-    if (startup_done) return true;
+bool TweenCore::RunStartup() {
     if (!Alive()) {
         Die();
         return false;
@@ -165,6 +164,11 @@ void TweenCore::Advance(float dt) {
         delay_complete = true;
     }
     if (!EnsureStartup()) return;
+    const float ahead = position + dt;
+    if (ahead < duration) {  // the usual frame: still within this loop
+        MoveTo(completed_loops, ahead, false);
+        return;
+    }
     int new_loops;
     float pos;
     bool done;

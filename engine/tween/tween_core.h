@@ -58,7 +58,7 @@ public:
     void NestedRewind();
 
     // Captures the start values once; false (and dead) when the target is gone.
-    bool EnsureStartup();
+    bool EnsureStartup() { return startup_done || RunStartup(); }
     // Its target and owner (when set) still exist.
     bool Alive() const;
     // Delay excluded; infinite for endless loops.
@@ -126,6 +126,7 @@ protected:
     // (first move), update, one step complete per loop ended, complete. False when the tween
     // was stopped by a callback (killed, died or moved elsewhere).
     bool MoveTo(int new_loops, float pos, bool done);
+    bool RunStartup();
     bool Stopped(std::uint32_t since_epoch) const { return killed || epoch != since_epoch; }
     // Where an absolute time (after the delay) falls: loops and position.
     void Locate(double time, int& new_loops, float& pos, bool& done) const;
