@@ -33,7 +33,8 @@ TweenExtras& TweenCore::Extras() {
 }
 
 bool TweenCore::Alive() const {
-    if (target && !Object::Resolve(target)) return false;
+    if (subject && !Object::Resolve(subject)) return false;
+    if (target && target != subject && !Object::Resolve(target)) return false;
     if (owner && !Object::Resolve(owner)) return false;
     return true;
 }
@@ -100,6 +101,14 @@ void TweenCore::Locate(double time, int& new_loops, float& pos, bool& done) cons
         pos = duration;
         done = true;
     }
+}
+
+bool TweenCore::MoveToTime(double time) {
+    int new_loops;
+    float pos;
+    bool done;
+    Locate(time, new_loops, pos, done);
+    return MoveTo(new_loops, pos, done);
 }
 
 bool TweenCore::MoveTo(int new_loops, float pos, bool done) {
@@ -191,11 +200,7 @@ void TweenCore::Goto(float time, bool and_play) {
     delay_elapsed = delay;
     if (!EnsureStartup()) return;
     playing = and_play;
-    int new_loops;
-    float pos;
-    bool done;
-    Locate(time, new_loops, pos, done);
-    MoveTo(new_loops, pos, done);
+    MoveToTime(time);
 }
 
 void TweenCore::Complete() {
@@ -273,11 +278,7 @@ void TweenCore::NestedGoto(float local_time) {
     if (killed) return;
     if (!Alive()) return Die();
     if (!EnsureStartup()) return;
-    int new_loops;
-    float pos;
-    bool done;
-    Locate(local_time, new_loops, pos, done);
-    MoveTo(new_loops, pos, done);
+    MoveToTime(local_time);
 }
 
 void TweenCore::NestedRewind() {

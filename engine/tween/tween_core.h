@@ -59,7 +59,11 @@ public:
 
     // Captures the start values once; false (and dead) when the target is gone.
     bool EnsureStartup() { return startup_done || RunStartup(); }
-    // Its target and owner (when set) still exist.
+    // The tween writes `obj` (null for virtual values): it is the subject and the target.
+    void Drive(const Object* obj) {
+        if (obj) subject = target = obj->Id();
+    }
+    // Its subject, target and owner (those set) still exist.
     bool Alive() const;
     // Delay excluded; infinite for endless loops.
     float FullDuration() const;
@@ -111,7 +115,8 @@ public:
     bool dead = false;            // died with its target: no callback ever again
     bool ever_moved = false;
     bool quiet = false;           // values are being put back: no callbacks
-    ObjectId target;
+    ObjectId subject;  // the object the tween writes; fixed, so that its lifetime is always watched
+    ObjectId target;   // what grouped control finds it by (the subject unless SetTarget changed it)
     ObjectId owner;
     SequenceCore* parent = nullptr;
     std::uint32_t slot = 0;
@@ -126,6 +131,8 @@ protected:
     // (first move), update, one step complete per loop ended, complete. False when the tween
     // was stopped by a callback (killed, died or moved elsewhere).
     bool MoveTo(int new_loops, float pos, bool done);
+    // The same for an absolute time after the delay, loops included.
+    bool MoveToTime(double time);
     bool RunStartup();
     bool Stopped(std::uint32_t since_epoch) const { return killed || epoch != since_epoch; }
     // Where an absolute time (after the delay) falls: loops and position.

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/debug.h"
 #include "engine/tween/sequence_core.h"
@@ -26,10 +27,14 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     tween_capacity_ = std::max(0, tweens);
     sequence_capacity_ = std::max(0, sequences);
     // Room reserved up front; more is taken as needed, nothing is ever refused.
-    const size_t total = static_cast<size_t>(tween_capacity_) + static_cast<size_t>(sequence_capacity_);
-    active_.reserve(total);
-    slots_.reserve(total + 1);
-    free_slots_.reserve(total);
+    room_ = std::max(room_, static_cast<size_t>(tween_capacity_) + static_cast<size_t>(sequence_capacity_));
+    active_.reserve(room_);
+    slots_.reserve(room_ + 1);
+    free_slots_.reserve(room_);
+}
+
+void TweenManager::Note(const std::string& message) const {
+    if (log_behaviour == LogBehaviour::Verbose) Debug::Log("Tweens: " + message);
 }
 
 void TweenManager::SetRecycling(bool on) {
@@ -55,6 +60,12 @@ void TweenManager::Register(TweenCore* tween) {
     slots_[index].tween = tween;
     tween->slot = index;
     active_.push_back(tween);
+    const size_t live = slots_.size() - 1 - free_slots_.size();
+    if (live > room_) {
+        room_ *= 2;
+        SetCapacity(tween_capacity_, sequence_capacity_);
+        Note("more tweens than the capacity at once; room was made for " + std::to_string(room_));
+    }
 }
 
 TweenCore* TweenManager::Resolve(std::uint32_t index, std::uint32_t generation) const {
@@ -155,6 +166,7 @@ void TweenManager::Reset() {
     log_behaviour = LogBehaviour::Default;
     default_ease = Ease::OutQuad;
     default_auto_kill = true;
+    room_ = 0;
     SetCapacity(200, 50);
 }
 

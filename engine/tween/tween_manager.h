@@ -66,6 +66,7 @@ public:
     Ease default_ease = Ease::OutQuad;
     bool default_auto_kill = true;
 
+    void Note(const std::string& message) const;
     void Warn(const std::string& message) const;
     void Error(const std::string& message) const;
 
@@ -97,6 +98,7 @@ private:
     std::vector<Pool> pools_;
     int tween_capacity_ = 200;
     int sequence_capacity_ = 50;
+    size_t room_ = 0;  // live tweens the lists hold without growing
     int depth_ = 0;
     bool dirty_ = false;
     bool recycle_ = false;

@@ -38,12 +38,19 @@ bool Acceptable(float duration, bool has_target = true) {
     return true;
 }
 
+// A new tween of type T writing `subject` (null for virtual values).
+template <class T>
+T* NewTween(const Object* subject, float duration) {
+    T* t = M().Create<T>();
+    t->Drive(subject);
+    t->duration = duration > 0.0f ? duration : 0.0f;
+    return t;
+}
+
 template <class T>
 Tweener<T>* NewTweener(Object* target, float duration, std::function<T()> getter, std::function<void(T)> setter,
                        const T& to) {
-    auto* t = M().Create<Tweener<T>>();
-    if (target) t->target = target->Id();
-    t->duration = duration > 0.0f ? duration : 0.0f;
+    auto* t = NewTween<Tweener<T>>(target, duration);
     t->getter = std::move(getter);
     t->setter = std::move(setter);
     t->end = to;
@@ -94,9 +101,7 @@ Tween AxisTween(Transform* t, int axis, float to, float duration, bool snapping)
 Tween PathMove(Transform* t, bool local, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
                int resolution) {
     if (!Acceptable(duration, t != nullptr)) return {};
-    auto* p = M().Create<detail::PathTween>();
-    p->target = t->Id();
-    p->duration = duration > 0.0f ? duration : 0.0f;
+    auto* p = NewTween<detail::PathTween>(t, duration);
     p->transform = t;
     p->local = local;
     p->waypoints = std::move(waypoints);
@@ -108,9 +113,7 @@ Tween PathMove(Transform* t, bool local, std::vector<Vector3> waypoints, float d
 
 Tween Rotation(Transform* t, bool local, const Vector3& to, float duration, RotateMode mode) {
     if (!Acceptable(duration, t != nullptr)) return {};
-    auto* r = M().Create<detail::RotationTween>();
-    r->target = t->Id();
-    r->duration = duration > 0.0f ? duration : 0.0f;
+    auto* r = NewTween<detail::RotationTween>(t, duration);
     r->transform = t;
     r->local = local;
     r->mode = mode;
@@ -131,9 +134,7 @@ struct VibrationSpec {
 
 Tween Vibration(Transform* t, float duration, const VibrationSpec& spec) {
     if (!Acceptable(duration, t != nullptr)) return {};
-    auto* v = M().Create<detail::VibrationTween>();
-    v->target = t->Id();
-    v->duration = duration > 0.0f ? duration : 0.0f;
+    auto* v = NewTween<detail::VibrationTween>(t, duration);
     v->transform = t;
     v->channel = spec.channel;
     v->shake = spec.shake;

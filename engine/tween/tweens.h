@@ -109,7 +109,8 @@ public:
     static Tween AnchorPosX(IFloatTarget* rect, float to, float duration, bool snapping = false);
     static Tween AnchorPosY(IFloatTarget* rect, float to, float duration, bool snapping = false);
 
-    // --- Virtual values: read and written through a getter and a setter.
+    // --- Virtual values: read and written through a getter and a setter. The type of `to`
+    // picks the overload: an int `to` tweens whole numbers (rounded half to even).
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
     static Tween To(std::function<int()> getter, std::function<void(int)> setter, int to, float duration);
     static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& to,

@@ -124,6 +124,25 @@ TEST_F(TweenTest, AYoyoSequencePlaysItsTimelineBackwards) {
     EXPECT_EQ((std::vector<std::string>{"end", "end"}), events_);
 }
 
+TEST_F(TweenTest, ASequenceInsideASequenceLoopsOnItsOwnTimeline) {
+    float a = -1, b = -1;
+    int a_completions = 0;
+    Sequence inner = Tweens::NewSequence()
+                         .Append(Value(a, 0.25f).OnComplete([&] { ++a_completions; }))
+                         .SetEase(Ease::Linear)
+                         .SetLoops(2);
+    Tweens::NewSequence().Append(inner).Append(Value(b, 0.25f)).SetEase(Ease::Linear);
+    struct Row { float a, b; };
+    const Row rows[] = {{0, -1}, {1, 0}, {1, 1}};  // the inner loop restarts at 0.25
+    for (const Row& r : rows) {
+        Tick();
+        EXPECT_NEAR(r.a, a, 1e-5f);
+        EXPECT_NEAR(r.b, b, 1e-5f);
+    }
+    EXPECT_EQ(2, a_completions);
+    EXPECT_EQ(0, Tweens::TotalActive());
+}
+
 TEST_F(TweenTest, NestedTweensStartAgainOnEveryPass) {
     int starts = 0;
     int waypoints = 0;

@@ -208,6 +208,18 @@ TEST_F(TweenTest, ATargetDestroyedMidTweenKillsItSilently) {
     EXPECT_TRUE(events_.empty());
 }
 
+TEST_F(TweenTest, AnotherTargetForGroupedControlStillWatchesTheMovedObject) {
+    Transform* moved = NewTransform("Moved");
+    GameObject* group = GameObject::Create("Group");
+    Tween t = Tweens::Move(moved, {1, 0, 0}, 1.0f).SetTarget(group).OnComplete(Record("complete"));
+    EXPECT_TRUE(Tweens::IsTweening(group));
+    EXPECT_FALSE(Tweens::IsTweening(moved));
+    Object::DestroyImmediate(moved->GetGameObject());
+    Tick(8);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(TweenTest, AnOwnerDestroyedBeforeTheCallCancelsIt) {
     GameObject* owner = GameObject::Create("Owner");
     Tween call = Tweens::DelayedCall(1.0f, Record("called")).SetLink(owner);
@@ -365,6 +377,8 @@ TEST_F(TweenTest, CapacityIsARoomHintNotALimit) {
     for (int i = 0; i < 500; ++i) Tweens::DelayedCall(0.25f, [&] { ++completed; });
     for (int i = 0; i < 20; ++i) Tweens::NewSequence().AppendCallback([&] { ++completed; });
     EXPECT_EQ(520, Tweens::TotalActive());
+    EXPECT_TRUE(log_.Contains(LogType::Log, "room was made for"));  // a note, in the verbose log only
+    EXPECT_EQ(0, log_.Count(LogType::Warning) + log_.Count(LogType::Error));
     Tick();
     EXPECT_EQ(520, completed);
     EXPECT_EQ(0, Tweens::TotalActive());
