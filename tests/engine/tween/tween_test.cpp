@@ -155,6 +155,24 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
     EXPECT_EQ(std::vector<std::string>{"kill"}, events_);
 }
 
+TEST_F(TweenTest, ACallbackMayKillOrPauseTweensLaterInTheFrame) {
+    Tween b = Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("b"));
+    Tween c = Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("c")).OnPause(Record("c paused"));
+    Tween a = Tweens::Virtual(0, 1, 1, {}).OnUpdate([&] {
+        events_.push_back("a");
+        c.Pause();
+    });
+    Tween d = Tweens::Virtual(0, 1, 1, {}).OnUpdate([&] {
+        events_.push_back("d");
+        Tweens::KillAll();  // as a skip button would, from inside the update
+    });
+    Tween e = Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("e")).OnKill(Record("e killed"));
+    Tick(2);
+    EXPECT_EQ((std::vector<std::string>{"b", "c", "a", "c paused", "d", "e killed"}), events_);
+    EXPECT_EQ(0, Tweens::TotalActive());
+    EXPECT_FALSE(a.IsActive() || b.IsActive() || c.IsActive() || d.IsActive() || e.IsActive());
+}
+
 TEST_F(TweenTest, ATweenStartedByACallbackRunsFromTheNextUpdate) {
     float second = -1.0f;
     Tween next;
