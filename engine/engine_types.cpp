@@ -4,6 +4,7 @@
 #include "engine/audio/audio_module.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "engine/tween/tween_module.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>("Transform");
     RegisterAnimModule();
     RegisterAudioModule();
+    RegisterTweenModule();
 }
 
 }  // namespace engine
