@@ -2,9 +2,13 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/render_module.h"
 
 namespace engine {
 
-void RegisterEngineTypes() { TypeRegistry::Register<Transform>("Transform"); }
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Transform>("Transform");
+    RegisterRenderModule();
+}
 
 }  // namespace engine
