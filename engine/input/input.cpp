@@ -89,9 +89,15 @@ const Touch* Primary() {
 
 void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
 
-void Input::QueuePointerDown(Vector2 position, int pointerId) { Queue({InputEventType::PointerDown, pointerId, position, KeyCode::None}); }
-void Input::QueuePointerMove(Vector2 position, int pointerId) { Queue({InputEventType::PointerMove, pointerId, position, KeyCode::None}); }
-void Input::QueuePointerUp(Vector2 position, int pointerId) { Queue({InputEventType::PointerUp, pointerId, position, KeyCode::None}); }
+void Input::QueuePointerDown(Vector2 position, int pointerId) {
+    Queue({InputEventType::PointerDown, pointerId, position, KeyCode::None});
+}
+void Input::QueuePointerMove(Vector2 position, int pointerId) {
+    Queue({InputEventType::PointerMove, pointerId, position, KeyCode::None});
+}
+void Input::QueuePointerUp(Vector2 position, int pointerId) {
+    Queue({InputEventType::PointerUp, pointerId, position, KeyCode::None});
+}
 void Input::QueueKeyDown(KeyCode key) { Queue({InputEventType::KeyDown, 0, {}, key}); }
 void Input::QueueKeyUp(KeyCode key) { Queue({InputEventType::KeyUp, 0, {}, key}); }
 
@@ -113,9 +119,12 @@ void Input::ProcessEvents() {
         Touch& t = s.touches[i];
         t.deltaPosition = i < before.size() && !t.wentDown ? t.position - before[i] : Vector2::Zero;
         if (t.phase == TouchPhase::Canceled && t.wentUp) continue;
-        if (t.wentUp) t.phase = TouchPhase::Ended;
-        else if (t.wentDown) t.phase = TouchPhase::Began;
-        else t.phase = t.deltaPosition == Vector2::Zero ? TouchPhase::Stationary : TouchPhase::Moved;
+        if (t.wentUp)
+            t.phase = TouchPhase::Ended;
+        else if (t.wentDown)
+            t.phase = TouchPhase::Began;
+        else
+            t.phase = t.deltaPosition == Vector2::Zero ? TouchPhase::Stationary : TouchPhase::Moved;
     }
     s.primary_delta = s.primary_position - s.primary_last_frame;
     s.primary_last_frame = s.primary_position;

@@ -1,6 +1,7 @@
 #pragma once
-// A rectangle of `size` around the offset. Added at run time to an object with a sprite, it
-// takes the sprite's size.
+// A rectangle of `size` around the offset. Without a size from data (added at run time, or listed
+// in a scene without fields) on an object with a sprite, it takes the sprite's box, as an editor
+// would.
 #include "engine/physics/collider2d.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // A circle of `radius` around the offset; under a non-uniform scale it takes the larger axis.
-// Added at run time to an object with a sprite, it takes the sprite's larger half-size.
+// Without a radius from data on an object with a sprite, it takes the sprite's larger half-size.
 #include "engine/physics/collider2d.h"
 
 namespace engine {

@@ -24,8 +24,10 @@ bool InsideConvex(const std::vector<Vector2>& pts, const Vector2& p) {
         float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (cross == 0) continue;
         int s = cross > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }
@@ -102,8 +104,10 @@ Bounds Collider2D::GetBounds() const {
         }
     };
     for (const ColliderShape& s : WorldShapes()) {
-        if (s.kind == ColliderShape::Kind::Circle) add(s.center - Vector2(s.radius, s.radius), s.center + Vector2(s.radius, s.radius));
-        else for (const Vector2& p : s.points) add(p, p);
+        if (s.kind == ColliderShape::Kind::Circle)
+            add(s.center - Vector2(s.radius, s.radius), s.center + Vector2(s.radius, s.radius));
+        else
+            for (const Vector2& p : s.points) add(p, p);
     }
     float z = GetTransform()->Position().z;
     if (!any) return Bounds(GetTransform()->Position(), Vector3::Zero);

@@ -52,7 +52,8 @@ std::vector<Collider2D*> OverlapShape(const b2Shape& shape, int layerMask) {
     auto found = PhysicsWorld::Query(box, [&](b2Fixture* f) {
         return b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
     });
-    return Finish(std::move(found), layerMask, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+    return Finish(std::move(found), layerMask, -std::numeric_limits<float>::infinity(),
+                  std::numeric_limits<float>::infinity());
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void Physics2D::SetQueriesHitTriggers(bool hit) { S().queries_hit_triggers = hit
 bool Physics2D::AutoSyncTransforms() { return S().auto_sync; }
 void Physics2D::SetAutoSyncTransforms(bool on) { S().auto_sync = on; }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask, float minDepth, float maxDepth) {
+std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask, float minDepth,
+                                                    float maxDepth) {
     if (S().auto_sync) SyncTransforms();
     b2Vec2 p(point.x, point.y);
     b2AABB box;
@@ -94,7 +96,8 @@ Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int la
     return First(OverlapCircleAll(center, radius, layerMask));
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Vector2& center, const Vector2& size, float angle, int layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Vector2& center, const Vector2& size, float angle,
+                                                  int layerMask) {
     // A box without area is its centre point.
     if (std::abs(size.x) < 1e-3f || std::abs(size.y) < 1e-3f) return OverlapPointAll(center, layerMask);
     b2PolygonShape box;

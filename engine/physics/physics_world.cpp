@@ -19,9 +19,9 @@ struct Pair {
 
 struct State {
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::vector<Collider2D*> attached;     // in attach order
-    std::vector<Rigidbody2D*> bodies;      // rigid bodies with a body, in creation order
-    std::map<PairKey, Pair> pairs;         // trigger pairs overlapping now
+    std::vector<Collider2D*> attached;  // in attach order
+    std::vector<Rigidbody2D*> bodies;   // rigid bodies with a body, in creation order
+    std::map<PairKey, Pair> pairs;      // trigger pairs overlapping now
 };
 
 State& S() {
@@ -147,19 +147,22 @@ PairKey KeyOf(const Collider2D* x, const Collider2D* y) {
 bool CanPair(const Collider2D* x, const Collider2D* y) {
     Rigidbody2D* rx = x->AttachedRigidbody();
     Rigidbody2D* ry = y->AttachedRigidbody();
-    bool moving = (rx && rx->BodyType() != RigidbodyType2D::Static) || (ry && ry->BodyType() != RigidbodyType2D::Static);
+    bool moving =
+        (rx && rx->BodyType() != RigidbodyType2D::Static) || (ry && ry->BodyType() != RigidbodyType2D::Static);
     return moving && (rx != ry || !rx);
 }
 
 class PairFinder : public b2QueryCallback {
 public:
-    PairFinder(Collider2D* trigger, b2Fixture* fixture, std::map<PairKey, Pair>& out) : trigger_(trigger), fixture_(fixture), out_(out) {}
+    PairFinder(Collider2D* trigger, b2Fixture* fixture, std::map<PairKey, Pair>& out)
+        : trigger_(trigger), fixture_(fixture), out_(out) {}
     bool ReportFixture(b2Fixture* f) override {
         Collider2D* other = PhysicsWorld::ColliderOf(f);
         if (!other || other == trigger_ || !CanPair(trigger_, other)) return true;
         PairKey key = KeyOf(trigger_, other);
         if (out_.count(key)) return true;
-        if (!b2TestOverlap(fixture_->GetShape(), 0, f->GetShape(), 0, fixture_->GetBody()->GetTransform(), f->GetBody()->GetTransform()))
+        if (!b2TestOverlap(fixture_->GetShape(), 0, f->GetShape(), 0, fixture_->GetBody()->GetTransform(),
+                           f->GetBody()->GetTransform()))
             return true;
         bool first = trigger_->Serial() < other->Serial();
         out_[key] = first ? Pair{trigger_, other} : Pair{other, trigger_};
@@ -255,7 +258,8 @@ void PhysicsWorld::Disabled(Collider2D* c) {
 
 void PhysicsWorld::Forget(Collider2D* c) {
     Detach(c);
-    std::erase_if(S().pairs, [c](const auto& kv) { return kv.first.first == c->Serial() || kv.first.second == c->Serial(); });
+    std::erase_if(S().pairs,
+                  [c](const auto& kv) { return kv.first.first == c->Serial() || kv.first.second == c->Serial(); });
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
@@ -292,7 +296,8 @@ void PhysicsWorld::DestroyBody(Rigidbody2D* rb) {
 void PhysicsWorld::ReattachUnder(GameObject* root) {
     std::vector<Collider2D*> under;
     for (Collider2D* c : S().attached)
-        if (c->GetTransform() == root->GetTransform() || c->GetTransform()->IsChildOf(root->GetTransform())) under.push_back(c);
+        if (c->GetTransform() == root->GetTransform() || c->GetTransform()->IsChildOf(root->GetTransform()))
+            under.push_back(c);
     for (Collider2D* c : under) {
         Detach(c);
         Attach(c);

@@ -117,7 +117,9 @@ Vector2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::Rotation() const { return body_ ? body_->GetAngle() * Mathf::Rad2Deg : GetTransform()->EulerAngles().z; }
+float Rigidbody2D::Rotation() const {
+    return body_ ? body_->GetAngle() * Mathf::Rad2Deg : GetTransform()->EulerAngles().z;
+}
 
 void Rigidbody2D::MovePosition(const Vector2& position) {
     if (body_) body_->SetTransform({position.x, position.y}, body_->GetAngle());
@@ -129,14 +131,18 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else body_->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }

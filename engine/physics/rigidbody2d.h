@@ -16,8 +16,9 @@ enum class ForceMode2D { Force = 0, Impulse = 1 };
 
 template <>
 struct EnumInfo<RigidbodyType2D> {
-    static constexpr EnumEntry<RigidbodyType2D> entries[] = {
-        {RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"}, {RigidbodyType2D::Static, "Static"}};
+    static constexpr EnumEntry<RigidbodyType2D> entries[] = {{RigidbodyType2D::Dynamic, "Dynamic"},
+                                                             {RigidbodyType2D::Kinematic, "Kinematic"},
+                                                             {RigidbodyType2D::Static, "Static"}};
 };
 
 class Rigidbody2D : public Component {
@@ -31,7 +32,9 @@ public:
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return body_type_ == RigidbodyType2D::Kinematic; }
     // True makes it kinematic, false dynamic.
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     float GravityScale() const { return gravity_scale_; }
     void SetGravityScale(float scale);
     float Mass() const { return mass_; }

@@ -79,14 +79,17 @@ Transform* SpawnPool::Spawn(GameObject* prefab, Transform* parent) {
     return Spawn(prefab, prefab->GetTransform()->Position(), prefab->GetTransform()->Rotation(), parent);
 }
 
-Transform* SpawnPool::Spawn(const std::string& prefabName, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Transform* SpawnPool::Spawn(const std::string& prefabName, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
     for (auto& p : prefabs_)
-        if (GameObject* prefab = p.prefab.Get(); prefab && prefab->Name() == prefabName) return Spawn(prefab, position, rotation, parent);
+        if (GameObject* prefab = p.prefab.Get(); prefab && prefab->Name() == prefabName)
+            return Spawn(prefab, position, rotation, parent);
     Debug::LogError("SpawnPool " + pool_name_ + ": no template named '" + prefabName + "'");
     return nullptr;
 }
 
-Transform* SpawnPool::Spawn(GameObject* prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Transform* SpawnPool::Spawn(GameObject* prefab, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
     if (!prefab) {
         Debug::LogError("SpawnPool " + pool_name_ + ": cannot spawn a null template");
         return nullptr;
@@ -106,7 +109,8 @@ Transform* SpawnPool::Spawn(GameObject* prefab, const Vector3& position, const Q
     t->SetRotation(rotation);
     spawned_.emplace_back(copy, prefab);
     copy->SetActive(true);
-    if (!copy->ActiveInHierarchy()) Debug::LogWarning("SpawnPool " + pool_name_ + ": '" + copy->Name() + "' spawned under an inactive parent");
+    if (!copy->ActiveInHierarchy())
+        Debug::LogWarning("SpawnPool " + pool_name_ + ": '" + copy->Name() + "' spawned under an inactive parent");
     Notify(on_spawn_, t);
     Reflection::SendMessage(copy, "OnSpawned", MethodArg(static_cast<Object*>(this)));
     return t;
@@ -148,7 +152,8 @@ void SpawnPool::DespawnAll() {
 
 bool SpawnPool::IsSpawned(const Transform* instance) const {
     if (!instance) return false;
-    return std::any_of(spawned_.begin(), spawned_.end(), [instance](const auto& s) { return s.first.Get() == instance->GetGameObject(); });
+    return std::any_of(spawned_.begin(), spawned_.end(),
+                       [instance](const auto& s) { return s.first.Get() == instance->GetGameObject(); });
 }
 
 std::vector<Transform*> SpawnPool::Spawned() const {
@@ -169,7 +174,8 @@ void SpawnPool::RemoveSpawnListener(const Action<Transform*>& listener) {
 }
 
 void SpawnPool::RemoveDespawnListener(const Action<Transform*>& listener) {
-    if (auto it = std::find(on_despawn_.begin(), on_despawn_.end(), listener); it != on_despawn_.end()) on_despawn_.erase(it);
+    if (auto it = std::find(on_despawn_.begin(), on_despawn_.end(), listener); it != on_despawn_.end())
+        on_despawn_.erase(it);
 }
 
 void SpawnPool::Notify(const std::vector<Action<Transform*>>& listeners, Transform* t) {

@@ -39,7 +39,8 @@ public:
 
     // Null (logged) without a template. Without a parent the copy goes under the pool's object.
     Transform* Spawn(GameObject* prefab);
-    Transform* Spawn(GameObject* prefab, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+    Transform* Spawn(GameObject* prefab, const Vector3& position, const Quaternion& rotation,
+                     Transform* parent = nullptr);
     Transform* Spawn(GameObject* prefab, Transform* parent);
     // By the template's name, among the pool's templates.
     Transform* Spawn(const std::string& prefabName, const Vector3& position, const Quaternion& rotation,
@@ -73,8 +74,8 @@ private:
     std::string pool_name_;
     std::vector<PrefabPool> prefabs_;
 
-    Ref<GameObject> holder_;  // inactive child keeping despawned copies
-    std::map<std::uint64_t, Copies> copies_;  // by template id
+    Ref<GameObject> holder_;                                            // inactive child keeping despawned copies
+    std::map<std::uint64_t, Copies> copies_;                            // by template id
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> spawned_;  // (copy, template)
     std::map<std::uint64_t, int> counts_;
     std::vector<Action<Transform*>> on_spawn_, on_despawn_;

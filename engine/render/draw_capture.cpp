@@ -33,8 +33,10 @@ void DrawSprite(Texture2D& out, const Camera& camera, const SpriteRenderer& rend
     if (std::abs(det) < 1e-6f) return;
     float xmin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), xmax = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
     float ymin = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), ymax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    int x0 = std::max(0, static_cast<int>(std::floor(xmin))), x1 = std::min(out.Width() - 1, static_cast<int>(std::ceil(xmax)));
-    int y0 = std::max(0, static_cast<int>(std::floor(ymin))), y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(ymax)));
+    int x0 = std::max(0, static_cast<int>(std::floor(xmin))),
+        x1 = std::min(out.Width() - 1, static_cast<int>(std::ceil(xmax)));
+    int y0 = std::max(0, static_cast<int>(std::floor(ymin))),
+        y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(ymax)));
     const Rect& r = sprite->GetRect();
     Color tint = renderer.GetColor();
     for (int y = y0; y <= y1; ++y) {
@@ -45,7 +47,8 @@ void DrawSprite(Texture2D& out, const Camera& camera, const SpriteRenderer& rend
             if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
             Color src = tint;
             if (texture && !texture->IsPlaceholder() && texture->IsReadable()) {
-                src = src * texture->GetPixel(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
+                src =
+                    src * texture->GetPixel(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
             } else if (u < 0.02f || u > 0.98f || v < 0.02f || v > 0.98f) {
                 src = Color(tint.r * 0.3f, tint.g * 0.3f, tint.b * 0.3f, tint.a);  // the stand-in's frame
             }
@@ -65,7 +68,8 @@ std::unique_ptr<Texture2D> DrawCapture::Render(int scale) {
             Color bg = camera->BackgroundColor();
             bg.a = 1;
             for (int y = static_cast<int>(px.y) * scale; y < static_cast<int>(px.YMax()) * scale; ++y)
-                for (int x = static_cast<int>(px.x) * scale; x < static_cast<int>(px.XMax()) * scale; ++x) out->SetPixel(x, y, bg);
+                for (int x = static_cast<int>(px.x) * scale; x < static_cast<int>(px.XMax()) * scale; ++x)
+                    out->SetPixel(x, y, bg);
         }
         for (Renderer* r : DrawList::Build(*camera))
             if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(*out, *camera, *sr, static_cast<float>(scale));

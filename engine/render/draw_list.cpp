@@ -52,7 +52,8 @@ bool DrawList::Sees(const Camera& camera, const Renderer& renderer) {
 
 std::vector<Camera*> DrawList::Cameras() {
     std::vector<Camera*> cams = Camera::AllCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cams;
 }
 
@@ -74,7 +75,8 @@ void DrawList::UpdateVisibility() {
     // Renderers of objects deactivated since the last pass are no longer walked.
     for (auto& was : LastVisible()) {
         Renderer* r = was.Get();
-        if (r && r->IsVisible() && !seen_now.count(key(r)) && !r->GetGameObject()->ActiveInHierarchy()) changes.emplace_back(r, false);
+        if (r && r->IsVisible() && !seen_now.count(key(r)) && !r->GetGameObject()->ActiveInHierarchy())
+            changes.emplace_back(r, false);
     }
     LastVisible() = std::move(now);
     for (auto& [ref, seen] : changes)

@@ -43,7 +43,8 @@ void Gradient::Reflect(FieldVisitor& f) {
 }
 
 Color Gradient::Evaluate(float time) const {
-    Color c = colorKeys.empty() ? Color::White : Sample(colorKeys, time, [](const GradientColorKey& k) { return k.color; });
+    Color c =
+        colorKeys.empty() ? Color::White : Sample(colorKeys, time, [](const GradientColorKey& k) { return k.color; });
     c.a = alphaKeys.empty() ? 1.0f : Sample(alphaKeys, time, [](const GradientAlphaKey& k) { return k.alpha; });
     return c;
 }

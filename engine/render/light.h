@@ -10,8 +10,10 @@ enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 
 template <>
 struct EnumInfo<LightType> {
-    static constexpr EnumEntry<LightType> entries[] = {
-        {LightType::Spot, "Spot"}, {LightType::Directional, "Directional"}, {LightType::Point, "Point"}, {LightType::Area, "Area"}};
+    static constexpr EnumEntry<LightType> entries[] = {{LightType::Spot, "Spot"},
+                                                       {LightType::Directional, "Directional"},
+                                                       {LightType::Point, "Point"},
+                                                       {LightType::Area, "Area"}};
 };
 
 class Light : public Behaviour {

@@ -126,7 +126,8 @@ void ParticleSystem::Simulate(float deltaTime) {
             emit_carry_ += rate_over_time_ * emit_for;
             float whole = std::floor(emit_carry_);
             emit_carry_ -= whole;
-            for (int i = 0; i < static_cast<int>(whole) && static_cast<int>(ages_.size()) < max_particles_; ++i) ages_.push_back(0);
+            for (int i = 0; i < static_cast<int>(whole) && static_cast<int>(ages_.size()) < max_particles_; ++i)
+                ages_.push_back(0);
         }
     }
     if (!emitting_ && ages_.empty()) state_ = State::Stopped;

@@ -20,8 +20,12 @@ SDL_RWops* StringWriter(std::string* out) {
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) return nullptr;
     rw->hidden.unknown.data1 = out;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
         static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
@@ -76,9 +80,10 @@ bool PngCodec::Encode(int width, int height, const std::vector<Color32>& pixels,
     std::vector<Color32> top_down(pixels.size());
     for (int row = 0; row < height; ++row)
         std::memcpy(&top_down[static_cast<size_t>(row) * static_cast<size_t>(width)],
-                    &pixels[static_cast<size_t>(height - 1 - row) * static_cast<size_t>(width)], static_cast<size_t>(width) * 4);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(top_down.data(), width, height, 32, width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
+                    &pixels[static_cast<size_t>(height - 1 - row) * static_cast<size_t>(width)],
+                    static_cast<size_t>(width) * 4);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(top_down.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         error = SDL_GetError();
         return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug.h"
@@ -49,7 +48,8 @@ std::unique_ptr<Object> LoadTexture(const std::string& path) {
     } else if (!Resources::FindFile(path, {kSpriteExt}).empty()) {
         auto desc = ReadSpriteDescription(path);
         auto size = desc.value("size", nlohmann::json::array({100, 100}));
-        texture = std::make_unique<Texture2D>(static_cast<int>(Number(size, 0, 100)), static_cast<int>(Number(size, 1, 100)), Color::White);
+        texture = std::make_unique<Texture2D>(static_cast<int>(Number(size, 0, 100)),
+                                              static_cast<int>(Number(size, 1, 100)), Color::White);
         texture->SetPlaceholder(true);
     }
     if (texture) texture->SetName(Leaf(path));
@@ -77,8 +77,8 @@ std::unique_ptr<Object> LoadSprite(const std::string& path) {
     Vector2 pivot(0.5f, 0.5f);
     if (auto it = desc.find("pivot"); it != desc.end()) pivot = {Number(*it, 0, 0.5f), Number(*it, 1, 0.5f)};
     float ppu = desc.value("pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
-    auto sprite = std::make_unique<Sprite>(texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
-                                           pivot, ppu);
+    auto sprite = std::make_unique<Sprite>(
+        texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())), pivot, ppu);
     sprite->SetName(Leaf(path));
     return sprite;
 }
@@ -94,7 +94,8 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::vector
         std::string name = entry.path().filename().string();
         for (const auto& ext : extensions) {
             if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) continue;
-            std::string rel = (folder.empty() || folder.back() == '/' ? folder : folder + "/") + name.substr(0, name.size() - ext.size());
+            std::string rel = (folder.empty() || folder.back() == '/' ? folder : folder + "/") +
+                              name.substr(0, name.size() - ext.size());
             if (std::find(out.begin(), out.end(), rel) == out.end()) out.push_back(rel);
             break;
         }
@@ -115,7 +116,8 @@ std::vector<std::string> ListSprites(const std::string& folder) {
     std::vector<std::string> out = ListFolder(folder, {".png", kSpriteExt});
     // A picture that belongs to an atlas is not a sprite of its own.
     auto atlases = ListFolder(folder, {kAtlasExt});
-    std::erase_if(out, [&](const std::string& p) { return std::find(atlases.begin(), atlases.end(), p) != atlases.end(); });
+    std::erase_if(out,
+                  [&](const std::string& p) { return std::find(atlases.begin(), atlases.end(), p) != atlases.end(); });
     for (const auto& a : atlases)
         for (auto& s : AtlasSpriteNames(a)) out.push_back(std::move(s));
     return out;
@@ -124,8 +126,11 @@ std::vector<std::string> ListSprites(const std::string& folder) {
 }  // namespace
 
 void RenderAssets::RegisterLoaders() {
-    Resources::RegisterLoader(typeid(Texture2D), LoadTexture, [](const std::string& f) { return ListFolder(f, {".png", kSpriteExt}); });
-    Resources::RegisterLoader(typeid(SpriteAtlas), LoadAtlas, [](const std::string& f) { return ListFolder(f, {kAtlasExt}); });
+    Resources::RegisterLoader(typeid(Texture2D), LoadTexture, [](const std::string& f) {
+        return ListFolder(f, {".png", kSpriteExt});
+    });
+    Resources::RegisterLoader(typeid(SpriteAtlas), LoadAtlas,
+                              [](const std::string& f) { return ListFolder(f, {kAtlasExt}); });
     Resources::RegisterLoader(typeid(Sprite), LoadSprite, ListSprites);
 }
 

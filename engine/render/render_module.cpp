@@ -37,7 +37,8 @@ void RegisterRenderModule() {
         }
     });
     Loop::AddHook(FramePhase::Draw, [] { DrawList::UpdateVisibility(); });
-    ScreenCapture::SetHandler([](const std::string& path, int superSize) { return DrawCapture::CaptureToFile(path, superSize); });
+    ScreenCapture::SetHandler(
+        [](const std::string& path, int superSize) { return DrawCapture::CaptureToFile(path, superSize); });
 }
 
 }  // namespace engine

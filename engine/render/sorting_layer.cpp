@@ -1,9 +1,8 @@
 #include "engine/render/sorting_layer.h"
 
 #include <algorithm>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/debug.h"
 #include "engine/data/resources.h"
@@ -71,8 +70,10 @@ std::vector<SortingLayerInfo> ReadFile() {
             info.name = e.get<std::string>();
         } else if (e.is_object() && e.contains("name") && e["name"].is_string()) {
             info.name = e["name"].get<std::string>();
-            if (e.contains("id") && e["id"].is_number_integer()) info.id = e["id"].get<int>();
-            else info.id = -1;
+            if (e.contains("id") && e["id"].is_number_integer())
+                info.id = e["id"].get<int>();
+            else
+                info.id = -1;
         } else {
             continue;
         }

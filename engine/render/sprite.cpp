@@ -6,15 +6,18 @@
 namespace engine {
 
 Sprite::Sprite(Texture2D* texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit)
-    : texture_(texture), rect_(rect), pivot_(pivot), pixels_per_unit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+    : texture_(texture),
+      rect_(rect),
+      pivot_(pivot),
+      pixels_per_unit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
 Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit) {
     if (!texture) {
         Debug::LogError("Sprite.Create: the texture is null");
         return nullptr;
     }
-    if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.XMax() > static_cast<float>(texture->Width()) ||
-        rect.YMax() > static_cast<float>(texture->Height())) {
+    if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+        rect.XMax() > static_cast<float>(texture->Width()) || rect.YMax() > static_cast<float>(texture->Height())) {
         Debug::LogError("Sprite.Create: the rectangle lies outside the texture '" + texture->Name() + "'");
         return nullptr;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/data/resources.h"
@@ -50,7 +49,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
     float ppu = Sprite::kDefaultPixelsPerUnit;
     if (doc.is_object()) {
         if (auto it = doc.find("sprites"); it != doc.end() && it->is_array()) list = &*it;
-        if (auto it = doc.find("pixelsPerUnit"); it != doc.end() && it->is_number() && it->get<float>() > 0) ppu = it->get<float>();
+        if (auto it = doc.find("pixelsPerUnit"); it != doc.end() && it->is_number() && it->get<float>() > 0)
+            ppu = it->get<float>();
     }
     if (!list) {
         error = "expected a list of sprites";
@@ -62,8 +62,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
         SpriteAtlasEntry entry;
         entry.pixels_per_unit = ppu;
         float r[4];
-        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("rect") || !ReadFloats(e["rect"], r, 4) ||
-            r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0) {
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("rect") ||
+            !ReadFloats(e["rect"], r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0) {
             error = "a sprite needs a name and a rect [x, y, width, height]: " + e.dump();
             return nullptr;
         }
@@ -77,7 +77,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
         entries.push_back(std::move(entry));
     }
 
-    std::string name = resource_path.substr(resource_path.rfind('/') == std::string::npos ? 0 : resource_path.rfind('/') + 1);
+    std::string name =
+        resource_path.substr(resource_path.rfind('/') == std::string::npos ? 0 : resource_path.rfind('/') + 1);
     std::string picture = resource_path;  // the PNG beside the atlas, unless named
     if (doc.is_object() && doc.contains("texture") && doc["texture"].is_string())
         picture = Folder(resource_path) + Stem(doc["texture"].get<std::string>());
@@ -93,14 +94,16 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
     atlas->resource_path_ = resource_path;
     atlas->SetName(name);
     Texture2D* texture = nullptr;
-    if (!resource_path.empty() && !Resources::FindFile(picture, {".png"}).empty()) texture = Resources::Load<Texture2D>(picture);
+    if (!resource_path.empty() && !Resources::FindFile(picture, {".png"}).empty())
+        texture = Resources::Load<Texture2D>(picture);
     if (texture && (static_cast<float>(texture->Width()) < width || static_cast<float>(texture->Height()) < height)) {
         error = "the picture " + picture + ".png is smaller than the sprites' rectangles";
         return nullptr;
     }
     if (!texture) {
         // No art yet: a stand-in that holds every rectangle (its pixels exist only once touched).
-        atlas->own_texture_ = std::make_unique<Texture2D>(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)), Color::White);
+        atlas->own_texture_ = std::make_unique<Texture2D>(static_cast<int>(std::ceil(width)),
+                                                          static_cast<int>(std::ceil(height)), Color::White);
         atlas->own_texture_->SetPlaceholder(true);
         atlas->own_texture_->SetName(name);
         texture = atlas->own_texture_.get();

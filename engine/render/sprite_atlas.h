@@ -21,8 +21,8 @@ class Texture2D;
 
 struct SpriteAtlasEntry {
     std::string name;
-    Rect rect;                      // texture pixels
-    Vector2 pivot{0.5f, 0.5f};      // fraction of the rect
+    Rect rect;                  // texture pixels
+    Vector2 pivot{0.5f, 0.5f};  // fraction of the rect
     float pixels_per_unit = 100.0f;
 };
 

@@ -66,7 +66,9 @@ public:
     bool SavePNGFile(const std::string& path) const;
 
 private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    }
     bool CheckReadable() const;
     // Pixels are allocated on the first access, so a large placeholder costs nothing until used.
     std::vector<Color32>& Pixels() const;

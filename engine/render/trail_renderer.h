@@ -11,7 +11,7 @@ public:
 
     bool HasContent() const override { return false; }
 
-    float time = 5.0f;        // seconds a point of the trail lives
+    float time = 5.0f;  // seconds a point of the trail lives
     float startWidth = 1.0f;
     float endWidth = 0.0f;
     bool emitting = true;

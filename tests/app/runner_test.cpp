@@ -30,7 +30,8 @@ public:
         Debug::Log("tapped");
     }
     void OnMouseUp() override {
-        if (Collider2D* under = PressDispatch::HitTest(Vector2(Input::MousePosition())); under && under->GetGameObject() != GetGameObject())
+        if (Collider2D* under = PressDispatch::HitTest(Vector2(Input::MousePosition()));
+            under && under->GetGameObject() != GetGameObject())
             Debug::Log("released over " + under->GetGameObject()->Name());
     }
     void Update() override {
@@ -88,13 +89,9 @@ quit
 )"));
 }
 
-TEST_F(RunnerTest, TappingWhatIsNotThereFailsTheScript) {
-    EXPECT_EQ(1, Run("frames 1\ntap Nowhere\n"));
-}
+TEST_F(RunnerTest, TappingWhatIsNotThereFailsTheScript) { EXPECT_EQ(1, Run("frames 1\ntap Nowhere\n")); }
 
-TEST_F(RunnerTest, BadHandsLinesFailTheScript) {
-    EXPECT_EQ(1, Run("key f99\n"));
-}
+TEST_F(RunnerTest, BadHandsLinesFailTheScript) { EXPECT_EQ(1, Run("key f99\n")); }
 
 }  // namespace
 }  // namespace app

@@ -1,9 +1,8 @@
-#include "engine/physics/physics2d.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_fixture.h"
@@ -47,7 +46,8 @@ TEST_F(PhysicsQueryTest, ResultsRunFromLowestZAndFilterByLayer) {
     hidden->GetGameObject()->SetLayer(8);
     EXPECT_EQ((std::vector<std::string>{"ignored-layer", "front", "back"}), Names(Physics2D::OverlapPointAll({0, 0})));
     EXPECT_EQ("front", Physics2D::OverlapPoint({0, 0}, ~(1 << 8))->GetGameObject()->Name());
-    EXPECT_EQ((std::vector<std::string>{"front"}), Names(Physics2D::OverlapPointAll({0, 0}, Physics2D::kAllLayers, -2, 0)));
+    EXPECT_EQ((std::vector<std::string>{"front"}),
+              Names(Physics2D::OverlapPointAll({0, 0}, Physics2D::kAllLayers, -2, 0)));
 }
 
 TEST_F(PhysicsQueryTest, CircleAndBoxQueriesTouchTheShapes) {

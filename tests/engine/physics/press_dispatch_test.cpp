@@ -45,7 +45,7 @@ protected:
 TEST_F(PressDispatchTest, ThePressReachesTheTopMostColliderBySorting) {
     PressLog* back = Pressable("back", {0, 0, 0}, "FarLayer", 50);
     PressLog* front = Pressable("front", {0.5f, 0, 5}, "NearLayer", 0);  // farther in z, drawn on top
-    PressLog* plain = Pressable("plain", {0, 0, -5});                     // nearest, but draws nothing
+    PressLog* plain = Pressable("plain", {0, 0, -5});                    // nearest, but draws nothing
     Step();
     Vector2 at = ScreenOf({0.2f, 0, 0});
     Input::QueuePointerDown(at);

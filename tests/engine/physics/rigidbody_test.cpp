@@ -1,9 +1,8 @@
-#include "engine/physics/rigidbody2d.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -53,6 +52,17 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndChildCollidersRideAlo
     Object::DestroyImmediate(rb);
     EXPECT_EQ(nullptr, box->AttachedRigidbody());
     EXPECT_EQ(box, Physics2D::OverlapPoint({-7, 0}));
+}
+
+TEST_F(RigidbodyTest, ADynamicBodyComesToRestOnAStaticCollider) {
+    GameObject* ground = MakeObject("ground", {0, -2, 0});
+    ground->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+    GameObject* crate = MakeObject("crate", {0, 0, 0});
+    crate->AddComponent<BoxCollider2D>();
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    Step(120);
+    EXPECT_NEAR(-1.0f, crate->GetTransform()->Position().y, 0.05f);  // resting on the ground's top at -1.5
+    EXPECT_NEAR(0, rb->Velocity().y, 0.05f);
 }
 
 TEST_F(RigidbodyTest, AnUnsimulatedBodyTakesNoPart) {

@@ -22,7 +22,10 @@ public:
     }
     void Awake() override { ++awakes; }
     void OnEnable() override { enabled_at = GetTransform()->Position(); }
-    void Spawned(SpawnPool* from) { pool = from; ++spawns; }
+    void Spawned(SpawnPool* from) {
+        pool = from;
+        ++spawns;
+    }
     void Despawned() { ++despawns; }
     int awakes = 0, spawns = 0, despawns = 0;
     Vector3 enabled_at;

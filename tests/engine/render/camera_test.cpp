@@ -57,7 +57,7 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
     GameObject* other = MakeObject("Other");
     other->AddComponent<Camera>();
     EXPECT_EQ(nullptr, Camera::Main());  // untagged
-    Camera* made = MakeCamera();  // created at run time
+    Camera* made = MakeCamera();         // created at run time
     EXPECT_EQ(made, Camera::Main());
     EXPECT_EQ(2u, Camera::AllCameras().size());
     made->SetEnabled(false);

@@ -37,7 +37,9 @@ protected:
 TEST(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
     std::vector<std::string> names;
     for (const auto& l : SortingLayer::Layers()) names.push_back(l.name);
-    EXPECT_EQ((std::vector<std::string>{"Down", "Default", "Background", "FarLayer", "MiddleLayer", "NearLayer", "Canvas"}), names);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Down", "Default", "Background", "FarLayer", "MiddleLayer", "NearLayer", "Canvas"}),
+        names);
     EXPECT_EQ(0, SortingLayer::NameToID("Default"));
     EXPECT_EQ(4, SortingLayer::GetLayerValueFromName("MiddleLayer"));
     ASSERT_TRUE(SortingLayer::LayerBefore(SortingLayer::NameToID("NearLayer")));
@@ -65,7 +67,8 @@ TEST_F(DrawListTest, OrdersByLayerThenOrderThenSceneOrder) {
     Add("tie-first", "Default", 3, group->GetTransform());
     Add("tie-second", "Default", 3);
     Add("down", "Down", 100);
-    EXPECT_EQ((std::vector<std::string>{"down", "tie-first", "tie-second", "far-low", "far-high", "near"}), Names(DrawList::Build()));
+    EXPECT_EQ((std::vector<std::string>{"down", "tie-first", "tie-second", "far-low", "far-high", "near"}),
+              Names(DrawList::Build()));
 }
 
 TEST_F(DrawListTest, LeavesOutWhatDrawsNothing) {

@@ -1,5 +1,3 @@
-#include "engine/render/texture2d.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture2d.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -96,7 +95,9 @@ protected:
         Resources::UnloadAll();
         fs::remove_all(root_);
     }
-    void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel, std::ios::binary) << text; }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(root_ / rel, std::ios::binary) << text;
+    }
     fs::path root_;
 };
 
