@@ -147,7 +147,9 @@ private:
         GameObject* go = GameObject::Find(path);
         if (!go) return Fail(cmd + " " + path + ": no active object at that path", exit_code);
         auto at = PointerTargets::ScreenPointOf(go);
-        if (!at) return Fail(cmd + " " + path + ": nothing on it can be pressed (no collider or UI rectangle, or no camera)", exit_code);
+        if (!at)
+            return Fail(cmd + " " + path + ": nothing on it can be pressed (no collider or UI rectangle, or no camera)",
+                        exit_code);
         out = *at;
         return true;
     }
@@ -182,13 +184,16 @@ private:
             if (!Locate(cmd, from, a, exit_code) || !Locate(cmd, to, b, exit_code)) return false;
             At(0, Pointer(InputEventType::PointerMove, a));
             At(0, Pointer(InputEventType::PointerDown, a));
-            for (int i = 1; i <= kDragFrames; ++i)
-                At(static_cast<size_t>(i), Pointer(InputEventType::PointerMove, Vector2::Lerp(a, b, static_cast<float>(i) / kDragFrames)));
+            for (int i = 1; i <= kDragFrames; ++i) {
+                Vector2 step = Vector2::Lerp(a, b, static_cast<float>(i) / kDragFrames);
+                At(static_cast<size_t>(i), Pointer(InputEventType::PointerMove, step));
+            }
             At(kDragFrames + 1, Pointer(InputEventType::PointerUp, b));
             frames_left_ = kDragFrames + 1;
         } else {  // key
             KeyCode key = KeyCodeFromName(arg);
-            if (key == KeyCode::None) return Fail("key " + arg + ": unknown key (back, escape, space, a..z, 0..9…)", exit_code);
+            if (key == KeyCode::None)
+                return Fail("key " + arg + ": unknown key (back, escape, space, a..z, 0..9…)", exit_code);
             At(0, {InputEventType::KeyDown, 0, {}, key});
             At(1, {InputEventType::KeyUp, 0, {}, key});
             frames_left_ = 1;
