@@ -5,6 +5,10 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/tween/tween_module.h"
+#include "engine/input/input_module.h"
+#include "engine/physics/physics_module.h"
+#include "engine/pool/pool_module.h"
+#include "engine/render/render_module.h"
 
 namespace engine {
 
@@ -13,6 +17,10 @@ void RegisterEngineTypes() {
     RegisterAnimModule();
     RegisterAudioModule();
     RegisterTweenModule();
+    RegisterRenderModule();
+    RegisterInputModule();
+    RegisterPhysicsModule();
+    RegisterPoolModule();
 }
 
 }  // namespace engine

@@ -46,7 +46,6 @@ void RegisterAnimModule() {
 
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
-    TypeRegistry::Register<MeshRenderer>("MeshRenderer");
     TypeRegistry::Register<BoneFollower>("BoneFollower");
     TypeRegistry::Register<PlayableDirector>("PlayableDirector");
     TimelineTypes::RegisterTrack<TrackAsset>("Track");

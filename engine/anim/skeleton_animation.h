@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animation_state.h"
-#include "engine/anim/mesh_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
