@@ -118,7 +118,9 @@ void SceneLoaderBase::LogOffer(ISceneOffer& offer, const std::string& message) {
 
 // ---- the walk ----
 
-OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, const std::string& target_scene) {
+OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, const std::string& target) {
+    // A copy: a redirect changes the running transition's target, which the caller may have passed.
+    const std::string target_scene = target;
     auto& s = S();
     auto& list = List();
     if (list.empty()) {
