@@ -55,8 +55,10 @@ engine::Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> se
     }
     if (instruction) {
         // The instruction and what it nests run here, so that their exception ends this load.
-        co_await std::make_shared<RoutineStack>(instruction, RoutineStack::OnError::EndAll,
-                                                [self](const std::exception& e) { self->Fail(e); });
+        // Built before the co_await: g++ 12 destroys a capturing lambda inside a co_await operand twice.
+        std::shared_ptr<engine::Enumerator> guarded = std::make_shared<RoutineStack>(
+            instruction, RoutineStack::OnError::EndAll, [self](const std::exception& e) { self->Fail(e); });
+        co_await guarded;
     }
     if (!failed_ && loadPrepared) isDone_ = true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "framework/scenes/loadable_async_operation.h"
+#include "framework/scenes/load_resources.h"
 #include "framework/scenes/loadable_object.h"
 #include "framework/scenes/loading_indicator.h"
 #include "framework/scenes/loading_percent.h"
@@ -153,6 +154,13 @@ TEST_F(LoadablesTest, TheByteCountShowsInAServiceMessageOnlyWhenTheSizeIsKnown) 
     SceneLoader::SwitchToScene(Scenes::NewShop, 0.1f);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_FALSE(log.Contains("ServiceMessage"));
+}
+
+TEST_F(LoadablesTest, TheDownloadMessageFollowsTheLanguage) {
+    EXPECT_EQ(SceneLoaderBase::LoadResources().loading_message, " Please wait, the update is downloading.");
+    SceneLinks::currentLanguage = [] { return Language::Russian; };
+    EXPECT_EQ(SceneLoaderBase::LoadResources().loading_message, " Пожалуйста, подождите, скачивается обновление.");
+    SceneLinks::currentLanguage = nullptr;
 }
 
 class ZeroSceneLoadablesTest : public LoadablesTest {

@@ -52,6 +52,23 @@ TEST_F(SceneLoaderOnMapTest, AMissingTargetLoadsTheFirstScene) {
     EXPECT_EQ(handler->target_scene, "MainMenu");
 }
 
+class WithoutFirstSceneTest : public ScenesTest {
+protected:
+    void SetUp() override {
+        settings_ = R"({"first_scene_name": "Nowhere"})";
+        ScenesTest::SetUp();
+    }
+};
+
+TEST_F(WithoutFirstSceneTest, WhenNothingCanLoadTheSwitchStaysBusyBehindTheNoConnectionBox) {
+    SceneLoaderBase::SwitchToScene("NoSuchScene", 0.1f);
+    EXPECT_FALSE(RunUntilIdle(1));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string(kTag) + "First scene Nowhere are not found."));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "QLM.WarningPanel: Prefab not found to path WarningPanel"));
+    EXPECT_EQ(Active(), "MainMenu");
+    EXPECT_EQ(OverlayAlpha(), 1);
+}
+
 TEST_F(SceneLoaderTest, AHandlerIsNeverReused) {
     auto handler = SceneLoaderBase::SwitchToScene("Map", 0.1f);
     ASSERT_TRUE(RunUntilIdle());
