@@ -3,6 +3,8 @@
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "localization/localization_module.h"
+#include "services/ads/ads_module.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void RegisterAll() {
     engine::RegisterEngineTypes();
     QLM::RegisterFrameworkModule();
     game::RegisterGameDataModule();
+    QLM::RegisterLocalizationModule();
+    QLM::RegisterAdsModule();
 }
 
 }  // namespace app
