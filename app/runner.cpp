@@ -4,8 +4,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -18,6 +20,8 @@
 #include "engine/core/time.h"
 #include "engine/data/prefs.h"
 #include "engine/data/scene_file.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_targets.h"
 #include "engine/platform/application.h"
 #include "registration.h"
 
@@ -28,6 +32,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kDragFrames = 10;  // moves between the press and the release of a drag
 volatile std::sig_atomic_t g_interrupted = 0;
 
 struct Platform {
@@ -85,10 +90,10 @@ public:
     bool Tick(int& exit_code) {
         if (frames_left_ > 0) {
             --frames_left_;
-            return true;
+            return Feed();
         }
         if (wait_until_ >= 0) {
-            if (Time::RealtimeSinceStartup() + 1e-4f < wait_until_) return true;
+            if (Time::RealtimeSinceStartup() + 1e-4f < wait_until_) return Feed();
             wait_until_ = -1;
         }
         while (pc_ < lines_.size()) {
@@ -101,7 +106,7 @@ public:
             std::getline(in, rest);
             rest = Trim(rest);
             if (!Execute(cmd, rest, exit_code)) return false;
-            if (frames_left_ > 0 || wait_until_ >= 0) return true;
+            if (frames_left_ > 0 || wait_until_ >= 0 || !schedule_.empty()) return Feed();
         }
         return false;
     }
@@ -111,6 +116,89 @@ private:
         size_t a = s.find_first_not_of(" \t\r");
         size_t b = s.find_last_not_of(" \t\r");
         return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+    }
+
+    // Queues the input due before the coming frame.
+    bool Feed() {
+        if (!schedule_.empty()) {
+            for (const InputEvent& e : schedule_.front()) Input::Queue(e);
+            schedule_.pop_front();
+        }
+        return true;
+    }
+
+    // Input for the frame `offset` frames after the coming one.
+    void At(size_t offset, const InputEvent& e) {
+        if (schedule_.size() <= offset) schedule_.resize(offset + 1);
+        schedule_[offset].push_back(e);
+    }
+
+    static InputEvent Pointer(InputEventType type, Vector2 at) { return {type, 0, at, KeyCode::None}; }
+
+    static bool ParsePoint(const std::string& arg, Vector2& out) {
+        std::istringstream in(arg);
+        std::string extra;
+        if (!(in >> out.x >> out.y) || (in >> extra)) return false;
+        return true;
+    }
+
+    // The screen point that presses an object: the centre of its collider or UI rectangle.
+    bool Locate(const std::string& cmd, const std::string& path, Vector2& out, int& exit_code) {
+        GameObject* go = GameObject::Find(path);
+        if (!go) return Fail(cmd + " " + path + ": no active object at that path", exit_code);
+        auto at = PointerTargets::ScreenPointOf(go);
+        if (!at)
+            return Fail(cmd + " " + path + ": nothing on it can be pressed (no collider or UI rectangle, or no camera)",
+                        exit_code);
+        out = *at;
+        return true;
+    }
+
+    // A press in the coming frame and its release in the next.
+    void Tap(Vector2 at) {
+        At(0, Pointer(InputEventType::PointerMove, at));
+        At(0, Pointer(InputEventType::PointerDown, at));
+        At(1, Pointer(InputEventType::PointerUp, at));
+        frames_left_ = 1;
+    }
+
+    bool Hands(const std::string& cmd, const std::string& arg, int& exit_code) {
+        Vector2 a, b;
+        if (cmd == "tap") {
+            if (!Locate(cmd, arg, a, exit_code)) return false;
+            Tap(a);
+        } else if (cmd == "tap-at" || cmd == "press" || cmd == "release") {
+            if (!ParsePoint(arg, a)) return Fail(cmd + " needs X Y in screen pixels", exit_code);
+            if (cmd == "tap-at") {
+                Tap(a);
+            } else {
+                At(0, Pointer(InputEventType::PointerMove, a));
+                At(0, Pointer(cmd == "press" ? InputEventType::PointerDown : InputEventType::PointerUp, a));
+            }
+        } else if (cmd == "drag") {
+            std::istringstream in(arg);
+            std::string from, to, extra;
+            // Paths with spaces are written in double quotes.
+            if (!(in >> std::quoted(from) >> std::quoted(to)) || (in >> extra))
+                return Fail("drag needs OBJECT-PATH TO-OBJECT-PATH", exit_code);
+            if (!Locate(cmd, from, a, exit_code) || !Locate(cmd, to, b, exit_code)) return false;
+            At(0, Pointer(InputEventType::PointerMove, a));
+            At(0, Pointer(InputEventType::PointerDown, a));
+            for (int i = 1; i <= kDragFrames; ++i) {
+                Vector2 step = Vector2::Lerp(a, b, static_cast<float>(i) / kDragFrames);
+                At(static_cast<size_t>(i), Pointer(InputEventType::PointerMove, step));
+            }
+            At(kDragFrames + 1, Pointer(InputEventType::PointerUp, b));
+            frames_left_ = kDragFrames + 1;
+        } else {  // key
+            KeyCode key = KeyCodeFromName(arg);
+            if (key == KeyCode::None)
+                return Fail("key " + arg + ": unknown key (back, escape, space, a..z, 0..9…)", exit_code);
+            At(0, {InputEventType::KeyDown, 0, {}, key});
+            At(1, {InputEventType::KeyUp, 0, {}, key});
+            frames_left_ = 1;
+        }
+        return true;
     }
 
     bool Fail(const std::string& what, int& exit_code) {
@@ -140,6 +228,8 @@ private:
             return true;
         }
         if (cmd == "expect") return Expect(arg, exit_code);
+        if (cmd == "tap" || cmd == "tap-at" || cmd == "press" || cmd == "release" || cmd == "drag" || cmd == "key")
+            return Hands(cmd, arg, exit_code);
         return Fail("unknown command '" + cmd + "'", exit_code);
     }
 
@@ -181,6 +271,7 @@ private:
     size_t pc_ = 0;
     long frames_left_ = 0;
     float wait_until_ = -1;
+    std::deque<std::vector<InputEvent>> schedule_;  // input per coming frame
 };
 
 }  // namespace

@@ -87,9 +87,9 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Baseline_BuildInCode)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadTemplate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_BuildInCode)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadTemplate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -69,10 +69,11 @@ struct SceneManagerImpl {
         for (auto& l : listeners) Lifecycle::Call([&] { f(l); });
     }
 
-    static void SetActiveInternal(Scene* next) {
-        Scene* previous = S().active;
-        if (previous == next) return;
+    static void SetActiveInternal(Scene* next) { ChangeActive(S().active, next); }
+
+    static void ChangeActive(Scene* previous, Scene* next) {
         S().active = next;
+        if (previous == next) return;
         Notify([&](Listener& l) {
             if (l.active_changed) l.active_changed(previous, next);
         });
@@ -99,7 +100,10 @@ struct SceneManagerImpl {
 
     static void Activate(Operation& o) {
         auto& s = S();
+        Scene* previous = s.active;
         if (o.mode == LoadSceneMode::Single) {
+            // One change is reported, old to new, once the old scenes are gone; none in between.
+            s.active = nullptr;
             auto old = s.loaded;
             for (Scene* scene : old) UnloadInternal(scene);
         }
@@ -108,7 +112,7 @@ struct SceneManagerImpl {
         s.loaded.push_back(scene);
         for (GameObject* go : o.built) SceneManager::AddRoot(go, scene->handle_);
         if (o.mode == LoadSceneMode::Single || !s.active) {
-            SetActiveInternal(scene);
+            ChangeActive(o.mode == LoadSceneMode::Single ? previous : s.active, scene);
             Time::MarkLevelLoaded();
         }
         auto roots = scene->roots_;

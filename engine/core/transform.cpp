@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
@@ -92,7 +93,8 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) {
-        throw InvalidOperationException("A transform cannot become the child of its own descendant");
+        Debug::LogError("A transform cannot become the child of its own descendant: " + Path());
+        return;
     }
     GameObject* go = GetGameObject();
     Vector3 world_pos = Position();
@@ -140,6 +142,17 @@ void Transform::DetachChildren() {
 Matrix4x4 Transform::LocalToWorldMatrix() const {
     Matrix4x4 m = LocalMatrix();
     for (const Transform* t = parent_; t; t = t->parent_) m = t->LocalMatrix() * m;
+    return m;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    auto inverse_scale = [](float s) { return s == 0 ? 0 : 1 / s; };
+    Matrix4x4 m = Matrix4x4::Identity;
+    for (const Transform* t = this; t; t = t->parent_) {
+        Vector3 s = t->local_scale_;
+        m = m * Matrix4x4::Scale({inverse_scale(s.x), inverse_scale(s.y), inverse_scale(s.z)}) *
+            Matrix4x4::Rotate(Quaternion::Inverse(t->local_rotation_)) * Matrix4x4::Translate(-t->local_position_);
+    }
     return m;
 }
 

@@ -62,7 +62,8 @@ public:
 
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(local_position_, local_rotation_, local_scale_); }
     Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    // Inverted level by level, so a zero scale loses only its own axis (the whole matrix has no inverse).
+    Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }

@@ -199,8 +199,9 @@ void FieldVisitor::operator()(const char* name, T& value) {
 }
 
 namespace detail {
+// By value: a method taking `const std::string&` must not get a reference to a temporary.
 template <class A>
-A ArgAs(const MethodArg& arg) {
+std::decay_t<A> ArgAs(const MethodArg& arg) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return *s;

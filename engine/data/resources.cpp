@@ -160,6 +160,10 @@ bool Resources::ReadFile(const std::string& full_path, std::string& out) {
     return true;
 }
 
+std::vector<std::string> Resources::ListFiles(const std::string& folder, const std::vector<std::string>& extensions) {
+    return ListWithExtensions(folder, extensions);
+}
+
 void Resources::UnloadAll() {
     auto& s = S();
     auto cache = std::move(s.cache);

@@ -55,6 +55,9 @@ public:
     // The first existing file "<path><ext>" for the extensions; empty when none.
     static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
     static bool ReadFile(const std::string& full_path, std::string& out);
+    // Asset paths ("<folder>/<name>") of the files directly in the folder that end in one of the
+    // extensions, in name order; for listers of registered asset kinds.
+    static std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& extensions);
 
     // Frees every cached asset (tests).
     static void UnloadAll();

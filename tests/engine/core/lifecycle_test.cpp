@@ -78,6 +78,11 @@ TEST_F(LifecycleTest, CallbacksRunInOrderOverAnObjectsLife) {
     Frames(2);
     EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 
+    go->SetActive(false);
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"})) << "Start runs once";
+
     Object::Destroy(go);
     EXPECT_TRUE(Take().empty()) << "destroy waits for the end of the frame";
     Frames(1);
@@ -322,15 +327,18 @@ TEST_P(GuardedCallbackTest, ExceptionIsLoggedAndOthersRunOn) {
         EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 2) << name;
 }
 
+const char* HookName(Hook h) {
+    static const char* const names[] = {"None",   "Awake",      "OnEnable",  "Start",
+                                        "Update", "LateUpdate", "OnDisable", "OnDestroy"};
+    return names[static_cast<int>(h)];
+}
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << "throw in " << HookName(c.at); }
+
 INSTANTIATE_TEST_SUITE_P(Callbacks, GuardedCallbackTest,
                          ::testing::Values(ThrowCase{Hook::Awake, 1}, ThrowCase{Hook::OnEnable, 1},
                                            ThrowCase{Hook::Start, 1}, ThrowCase{Hook::Update, 2},
                                            ThrowCase{Hook::LateUpdate, 2}),
-                         [](const auto& info) {
-                             const char* names[] = {"None",       "Awake",     "OnEnable", "Start",
-                                                    "Update",     "LateUpdate", "OnDisable", "OnDestroy"};
-                             return std::string(names[static_cast<int>(info.param.at)]);
-                         });
+                         [](const auto& info) { return std::string(HookName(info.param.at)); });
 
 TEST_F(LifecycleTest, ExceptionOfAnyTypeIsLogged) {
     Lifecycle::Call([] { throw 42; });

@@ -1,0 +1,82 @@
+#include "engine/anim/skeleton_animation.h"
+
+#include "engine/anim/active_list.h"
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/time.h"
+#include "engine/data/reflect.h"
+
+namespace engine {
+
+SkeletonAnimation::~SkeletonAnimation() { ActiveList<SkeletonAnimation>::Remove(this); }
+
+void SkeletonAnimation::Reflect(FieldVisitor& f) {
+    f("skeletonDataAsset", data_);
+    f("initialSkinName", initial_skin_);
+    f("AnimationName", animation_name_);
+    f("loop", loop_);
+    f("timeScale", time_scale_);
+    f("unscaledTime", unscaled_time_);
+}
+
+void SkeletonAnimation::Awake() {
+    if (!GetComponent<MeshRenderer>()) GetGameObject()->AddComponent<MeshRenderer>();
+    Initialize(false);
+}
+
+void SkeletonAnimation::OnEnable() { ActiveList<SkeletonAnimation>::Add(this); }
+
+void SkeletonAnimation::OnDisable() { ActiveList<SkeletonAnimation>::Remove(this); }
+
+void SkeletonAnimation::SetSkeletonDataAsset(SkeletonData* data) {
+    data_ = data;
+    Initialize(true);
+}
+
+bool SkeletonAnimation::IsValid() const { return skeleton_ && bound_ && data_.Get() == bound_; }
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (IsValid() && !overwrite) return;
+    skeleton_.reset();
+    state_.reset();
+    bound_ = data_.Get();
+    if (!bound_) return;
+    skeleton_ = std::make_shared<Skeleton>(*bound_);
+    state_ = std::make_shared<AnimationState>(*bound_);
+    if (!initial_skin_.empty() && initial_skin_ != "default") skeleton_->SetSkin(initial_skin_);
+    if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimation::Update(float delta) {
+    if (!IsValid()) return;
+    // Kept alive through the step: a listener may destroy this component or change its data.
+    std::shared_ptr<Skeleton> skeleton = skeleton_;
+    std::shared_ptr<AnimationState> state = state_;
+    state->Update(delta * time_scale_);
+    state->Apply(*skeleton);
+    skeleton->UpdateWorldTransform();
+}
+
+std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
+    std::vector<SkeletonDrawItem> out;
+    const Skeleton* sk = GetSkeleton();
+    if (!sk) return out;
+    const auto& slots = sk->Slots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto* a = sk->CurrentAttachment(static_cast<int>(i));
+        if (!a) continue;
+        const Skeleton::Bone& bone = sk->Bones()[slots[i].data->bone];
+        out.push_back(
+            {slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
+    }
+    return out;
+}
+
+void SkeletonAnimation::UpdateAll() {
+    ActiveList<SkeletonAnimation>::ForEach(
+        [](SkeletonAnimation* s) { s->Update(s->unscaled_time_ ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
+}
+
+}  // namespace engine

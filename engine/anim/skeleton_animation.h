@@ -1,0 +1,79 @@
+#pragma once
+// A skeleton on an object: its data asset, the initial skin, the starting animation, and the
+// tracks that play animations on it. Updated once per frame in the animation phase (scaled time,
+// or unscaled when asked). Needs a MeshRenderer on the same object (added when missing).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_state.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
+
+namespace engine {
+
+// One attachment to draw, in draw order; positions are in the skeleton object's local space.
+struct SkeletonDrawItem {
+    std::string slot;
+    std::string attachment;
+    std::string sprite;
+    Vector2 position;
+    float rotation = 0;  // degrees
+};
+
+class SkeletonAnimation : public Behaviour {
+public:
+    ~SkeletonAnimation() override;
+    void Reflect(FieldVisitor& f) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // ---- data ----
+    SkeletonData* SkeletonDataAsset() const { return data_.Get(); }
+    // Rebuilds the skeleton and the tracks on the new data.
+    void SetSkeletonDataAsset(SkeletonData* data);
+    const std::string& InitialSkinName() const { return initial_skin_; }
+    void SetInitialSkinName(const std::string& skin) { initial_skin_ = skin; }
+    const std::string& AnimationName() const { return animation_name_; }
+    // Builds the skeleton when it is missing (or always, with `overwrite`): setup pose, the
+    // initial skin, the starting animation on track 0.
+    void Initialize(bool overwrite);
+    bool IsValid() const;
+
+    // ---- playing ----
+    // Null until the component has data.
+    Skeleton* GetSkeleton() const { return IsValid() ? skeleton_.get() : nullptr; }
+    AnimationState* GetAnimationState() const { return IsValid() ? state_.get() : nullptr; }
+    float TimeScale() const { return time_scale_; }
+    void SetTimeScale(float s) { time_scale_ = s; }
+    bool UnscaledTime() const { return unscaled_time_; }
+    void SetUnscaledTime(bool unscaled) { unscaled_time_ = unscaled; }
+    // Advances the tracks by `delta` seconds (times the time scale) and poses the skeleton.
+    void Update(float delta);
+
+    // ---- drawing ----
+    MeshRenderer* GetMeshRenderer() const { return GetComponent<MeshRenderer>(); }
+    std::vector<SkeletonDrawItem> Drawing() const;
+
+    // The animation phase of the frame: every active, enabled skeleton.
+    static void UpdateAll();
+
+private:
+    // serialized
+    Ref<SkeletonData> data_;
+    std::string initial_skin_;
+    std::string animation_name_;
+    bool loop_ = false;
+    float time_scale_ = 1;
+    bool unscaled_time_ = false;
+
+    // run-time state; shared so a listener that destroys the component mid-step is safe
+    std::shared_ptr<Skeleton> skeleton_;
+    std::shared_ptr<AnimationState> state_;
+    SkeletonData* bound_ = nullptr;
+};
+
+}  // namespace engine

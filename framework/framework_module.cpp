@@ -1,0 +1,32 @@
+#include "framework/framework_module.h"
+
+#include "engine/core/loop.h"
+#include "engine/core/type_registry.h"
+#include "framework/services/application_event_agent.h"
+#include "framework/services/coroutine_handler.h"
+#include "framework/services/next_frame_call.h"
+#include "framework/services/ordered_scene_object.h"
+#include "framework/services/startup_hooks.h"
+
+namespace QLM {
+
+void RegisterFrameworkModule() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    engine::TypeRegistry::Register<ApplicationEventAgent>("ApplicationEventAgent");
+    engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
+    engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
+    engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+
+    // The next-frame queue drains every frame, paused or not, from the first frame on.
+    engine::Loop::AddHook(engine::FramePhase::Update, [] { NextFrameCall::Drain(); });
+
+    engine::Loop::AddRunAtLoad(engine::LoadPhase::BeforeSceneLoad, "QLM.StartupHooks",
+                               [] { StartupHooks::Run(engine::LoadPhase::BeforeSceneLoad); });
+    engine::Loop::AddRunAtLoad(engine::LoadPhase::AfterSceneLoad, "QLM.StartupHooks",
+                               [] { StartupHooks::Run(engine::LoadPhase::AfterSceneLoad); });
+}
+
+}  // namespace QLM

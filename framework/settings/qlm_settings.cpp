@@ -1,0 +1,49 @@
+#include "framework/settings/qlm_settings.h"
+
+#include <memory>
+
+#include "engine/core/debug.h"
+#include "engine/data/resources.h"
+#include "framework/services/awake_static.h"
+#include "framework/services/utils.h"
+
+namespace QLM {
+
+namespace {
+
+QLMSettingsData* Load() {
+    auto* data = new QLMSettingsData(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
+    if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
+        if (!QLMSettings::Parse(asset->Text(), *data))
+            engine::Debug::LogError("QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
+    }
+    AwakeStatic::SetEnabled(data->static_awake_initialization);
+    return data;
+}
+
+}  // namespace
+
+const QLMSettingsData& QLMSettings::Settings() {
+    static QLMSettingsData* container = Load();  // read-only once loaded
+    return *container;
+}
+
+bool QLMSettings::Parse(const std::string& text, QLMSettingsData& out) {
+    engine::Json json = engine::Json::parse(text, nullptr, false, true);
+    if (json.is_discarded() || !json.is_object()) return false;
+    QLMSettingsData parsed = out;
+    engine::FieldVisitor f(engine::FieldVisitor::Mode::Load, &json, nullptr);
+    parsed.Reflect(f);
+    out = std::move(parsed);
+    return true;
+}
+
+std::string QLMSettings::Write(const QLMSettingsData& data) {
+    engine::Json json = engine::Json::object();
+    engine::FieldVisitor f(engine::FieldVisitor::Mode::Save, &json, nullptr);
+    QLMSettingsData copy = data;  // Reflect visits without changing anything, but takes a non-const record
+    copy.Reflect(f);
+    return json.dump(2);
+}
+
+}  // namespace QLM

@@ -1,0 +1,25 @@
+#pragma once
+// The settings asset, loaded from the resource folder as "ProjectSettings" on first use and kept
+// for the life of the process. The first load also sets the start-up gate's switch.
+#include <string>
+
+#include "framework/settings/qlm_settings_data.h"
+
+namespace QLM {
+
+class QLMSettings {
+public:
+    // The loaded asset; the code defaults when the resource is missing.
+    static const QLMSettingsData& Settings();
+    static bool AllowedAssetBundles() { return Settings().asset_bundle_storage_enabled; }
+
+    // The asset's stored form (JSON, comments allowed) into `out`; fields it leaves out keep their
+    // values. False, with `out` untouched, when the text is not a JSON object.
+    static bool Parse(const std::string& text, QLMSettingsData& out);
+    // The stored form of the asset.
+    static std::string Write(const QLMSettingsData& data);
+
+    static constexpr const char* kResourceName = "ProjectSettings";
+};
+
+}  // namespace QLM

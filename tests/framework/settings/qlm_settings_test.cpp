@@ -1,0 +1,117 @@
+#include "framework/settings/qlm_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/application.h"
+#include "framework/framework_fixture.h"
+#include "framework/services/awake_static.h"
+
+namespace QLM {
+namespace {
+
+using testing::FrameworkTest;
+
+class QLMSettingsTest : public FrameworkTest {};
+
+TEST_F(QLMSettingsTest, WithoutTheAssetTheCodeDefaultsApplySilently) {
+    UseOwnAssets();
+    const QLMSettingsData& s = QLMSettings::Settings();
+
+    EXPECT_EQ(s.first_scene_name, "MainMenu");
+    EXPECT_FLOAT_EQ(s.transition_duration, 0.5f);
+    ASSERT_EQ(s.audio_groups.size(), 3u);
+    EXPECT_EQ(s.audio_groups[0], AudioGroupSettings(false, false, 0.8f));
+    EXPECT_EQ(s.audio_groups[1], AudioGroupSettings(false, false, 1.0f));
+    EXPECT_EQ(s.audio_groups[2], AudioGroupSettings(true, true, 0.3f));
+    EXPECT_EQ(s.available_languages, (std::vector<Language>{Language::English, Language::Russian}));
+    EXPECT_EQ(s.locale_text_format, TextFormat::none);
+    EXPECT_EQ(s.transition_method, TransitionMethod::Tween);
+    EXPECT_EQ(s.audio_standard_lang, Language::Russian);
+    EXPECT_EQ(s.custom_global_assets_version, 4294967295u);
+    EXPECT_TRUE(AwakeStatic::IsEnabled());
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(QLMSettingsTest, TheShippedAssetHasFiveGroupsJsonTextsAndTheShippedLanguages) {
+    const QLMSettingsData& s = QLMSettings::Settings();
+
+    ASSERT_EQ(s.audio_groups.size(), 5u);
+    EXPECT_EQ(s.audio_groups[2], AudioGroupSettings(true, true, 0.3f));
+    EXPECT_EQ(s.audio_groups[3], AudioGroupSettings(false, false, 1.0f));
+    EXPECT_EQ(s.audio_groups[4], AudioGroupSettings(false, false, 1.0f));
+    EXPECT_EQ(s.locale_text_format, TextFormat::JsonSingleRoot);
+    EXPECT_EQ(s.available_languages, (std::vector<Language>{Language::English, Language::Russian}));
+    // Everything else is the code default.
+    QLMSettingsData expected;
+    expected.audio_groups = s.audio_groups;
+    expected.locale_text_format = TextFormat::JsonSingleRoot;
+    EXPECT_EQ(QLMSettings::Write(s), QLMSettings::Write(expected));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(QLMSettingsTest, FieldsTheAssetLeavesOutKeepTheirDefaultsAndTheFirstReadSetsTheGate) {
+    auto assets = UseOwnAssets();
+    testing::WriteFile(assets / "ProjectSettings.json", R"({
+        // the switch of the start-up gate
+        "static_awake_initialization": false,
+        "first_scene_name": "Map",
+        "available_languages": ["Russian", 10],
+        "transition_method": 2
+    })");
+    EXPECT_TRUE(AwakeStatic::IsEnabled());
+
+    const QLMSettingsData& s = QLMSettings::Settings();
+
+    EXPECT_FALSE(AwakeStatic::IsEnabled());
+    EXPECT_EQ(s.first_scene_name, "Map");
+    EXPECT_EQ(s.available_languages, (std::vector<Language>{Language::Russian, Language::English}));
+    EXPECT_EQ(s.transition_method, TransitionMethod::None);
+    EXPECT_FLOAT_EQ(s.transition_duration, 0.5f);
+    EXPECT_EQ(s.audio_groups.size(), 3u);
+}
+
+TEST_F(QLMSettingsTest, AnUnreadableAssetIsReportedAndTheDefaultsApply) {
+    auto assets = UseOwnAssets();
+    testing::WriteFile(assets / "ProjectSettings.json", "{ not json");
+    EXPECT_EQ(QLMSettings::Settings().first_scene_name, "MainMenu");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "QLMSettings"));
+}
+
+TEST_F(QLMSettingsTest, GlobalAssetsVersionAndItsFolder) {
+    engine::Application::SetVersion("2.10.5");
+    QLMSettingsData data;
+    data.custom_global_assets_version = 4294967295u;
+    EXPECT_EQ(data.GlobalAssetsVersion(), 1u);
+    EXPECT_EQ(data.GlobalAssetsVersionFolder(), "");
+    data.custom_global_assets_version = 7;
+    EXPECT_EQ(data.GlobalAssetsVersion(), 7u);
+    data.custom_global_assets_version = 0;
+    EXPECT_EQ(data.GlobalAssetsVersion(), 2105u);
+
+    // The folder text follows the loaded settings.
+    auto assets = UseOwnAssets();
+    testing::WriteFile(assets / "ProjectSettings.json", R"({"custom_global_assets_version": 0})");
+    EXPECT_EQ(QLMSettings::Settings().GlobalAssetsVersionFolder(), "2105");
+}
+
+TEST_F(QLMSettingsTest, AnalyticsIdFollowsThePlatform) {
+    QLMSettingsData data;
+    data.android_analytics_id = "and";
+    data.ios_analytics_id = "ios";
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    EXPECT_EQ(data.AnalyticsId(), "and");
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(data.AnalyticsId(), "ios");
+    engine::Application::SetPlatform(engine::RuntimePlatform::WindowsPlayer);
+    EXPECT_EQ(data.AnalyticsId(), "");
+}
+
+TEST(AudioGroupSettingsTest, GroupNamesComeFromTheIndex) {
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(0), "FX");
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(1), "VOICE");
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(2), "MUSIC");
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(3), "Id 3");
+}
+
+}  // namespace
+}  // namespace QLM
