@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Camera;
+
 class BaseRaycaster : public Behaviour {
 public:
     void OnEnable() override;
@@ -19,6 +21,8 @@ public:
     // Hits of a raycaster with a higher priority come first (screen overlays above the world).
     virtual int SortOrderPriority() const { return INT_MIN; }
     virtual int RenderOrderPriority() const { return INT_MIN; }
+    // The camera its hits are seen through; null for screen overlays.
+    virtual Camera* EventCamera() const { return nullptr; }
     // Hits of one root compare by their drawing depth.
     virtual const void* RootKey() const { return this; }
 

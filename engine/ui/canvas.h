@@ -4,6 +4,7 @@
 // in screen-space camera mode it fills a camera's view at a plane distance; in world mode it is
 // an object of the scene like any other. A root canvas in a screen mode drives its own rect from
 // the screen size and the scale factor (given by a canvas scaler on the same object, if any).
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -41,6 +43,12 @@ public:
     void SetSortingLayerID(int id) { sorting_layer_id_ = id; }
     float PlaneDistance() const { return plane_distance_; }
     void SetPlaneDistance(float d);
+    // The camera of camera mode, and the camera that turns screen points into rays in world mode.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
+    // The sorting layer by name; an unknown name selects "Default" (with a warning).
+    std::string SortingLayerName() const;
+    void SetSortingLayerName(const std::string& name);
 
     // --- scale ---
     // The scale from canvas units to screen pixels of a root canvas in a screen mode.
@@ -61,6 +69,9 @@ public:
     int RenderOrder() const { return render_order_; }
 
     // --- screen mapping ---
+    // The camera that sees this canvas's elements: none for an overlay (or a camera canvas without
+    // its camera), whose world space is screen pixels; in world mode the main camera unless set.
+    Camera* EventCamera() const;
     Vector2 WorldToScreenPoint(const Vector3& world) const;
     // A ray into the canvas for a screen point.
     void ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const;
@@ -82,6 +93,7 @@ private:
     float plane_distance_ = 100.0f;
     float scale_factor_ = 1.0f;
     int render_order_ = 0;
+    Ref<Camera> world_camera_;
 };
 
 }  // namespace engine

@@ -4,10 +4,11 @@
 // parent groups stops the effect of the groups above it.
 #include "engine/core/behaviour.h"
 #include "engine/core/mathf.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IFloatTarget {
 public:
     void Reflect(FieldVisitor& f) override;
     void OnEnable() override;
@@ -26,6 +27,10 @@ public:
     static bool GroupsAllowInteraction(const GameObject* go);
     static bool GroupsAllowRaycasts(const GameObject* go);
     static float GroupAlpha(const GameObject* go);
+
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::Alpha; }
+    float GetTweenFloat(FloatProperty) const override { return alpha_; }
+    void SetTweenFloat(FloatProperty, float v) override { SetAlpha(v); }
 
 private:
     // The selectables below show their new state at once.

@@ -9,26 +9,11 @@
 
 namespace engine {
 
-class Canvas;
-
-enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
-enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
-
-template <>
-struct EnumInfo<ScaleMode> {
-    static constexpr EnumEntry<ScaleMode> entries[] = {{ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                                                       {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
-                                                       {ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
-};
-template <>
-struct EnumInfo<ScreenMatchMode> {
-    static constexpr EnumEntry<ScreenMatchMode> entries[] = {{ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-                                                             {ScreenMatchMode::Expand, "Expand"},
-                                                             {ScreenMatchMode::Shrink, "Shrink"}};
-};
-
 class CanvasScaler : public Behaviour {
 public:
+    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+    enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+
     void Reflect(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +48,21 @@ private:
     // Dots per point: the physical mode keeps sizes in points.
     float physical_unit_dpi_ = 72;
     float fallback_screen_dpi_ = 96;
+};
+
+template <>
+struct EnumInfo<CanvasScaler::ScaleMode> {
+    static constexpr EnumEntry<CanvasScaler::ScaleMode> entries[] = {
+        {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+        {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+        {CanvasScaler::ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
+};
+template <>
+struct EnumInfo<CanvasScaler::ScreenMatchMode> {
+    static constexpr EnumEntry<CanvasScaler::ScreenMatchMode> entries[] = {
+        {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+        {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+        {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/data/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/ui/base_input_module.h"
 #include "engine/ui/base_raycaster.h"
 #include "engine/ui/event_interfaces.h"
@@ -22,6 +23,9 @@ std::vector<Ref<EventSystem>>& Systems() {
 // canvas, then nearness.
 bool Above(const RaycastResult& a, const RaycastResult& b) {
     if (a.module != b.module) {
+        Camera* ca = a.module->EventCamera();
+        Camera* cb = b.module->EventCamera();
+        if (ca && cb && ca != cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
         if (a.module->SortOrderPriority() != b.module->SortOrderPriority())
             return a.module->SortOrderPriority() > b.module->SortOrderPriority();
         if (a.module->RenderOrderPriority() != b.module->RenderOrderPriority())

@@ -5,13 +5,14 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/color.h"
 #include "engine/core/vector.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
 public:
     void Reflect(FieldVisitor& f) override;
 
@@ -34,6 +35,10 @@ public:
 
     RectTransform* GetRectTransform() const;
     Canvas* GetCanvas() const;
+
+    // Colour tweens and fades drive the colour.
+    Color GetTweenColor() const override { return color_; }
+    void SetTweenColor(const Color& color) override { SetColor(color); }
 
     // Whether a hit at the screen point survives the filters at and above the element (masks,
     // canvas groups), up to a canvas that sorts on its own.

@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -29,6 +31,11 @@ int GraphicRaycaster::RenderOrderPriority() const {
     return c && c->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? c->RootCanvas()->RenderOrder() : INT_MIN;
 }
 
+Camera* GraphicRaycaster::EventCamera() const {
+    Canvas* c = GetCanvas();
+    return c ? c->EventCamera() : nullptr;
+}
+
 const void* GraphicRaycaster::RootKey() const {
     Canvas* c = GetCanvas();
     return c ? static_cast<const void*>(c->RootCanvas()) : this;
@@ -51,21 +58,28 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     std::vector<std::pair<Graphic*, int>> graphics;
     CollectGraphics(canvas->RootCanvas(), graphics);
     Canvas* sorting = canvas->SortingCanvas();
+    Camera* camera = canvas->EventCamera();
     std::vector<RaycastResult> hits;
     for (auto& [g, depth] : graphics) {
         if (!g->RaycastTarget() || Canvas::FindFor(g->GetGameObject()) != canvas) continue;
         RectTransform* rect = g->GetRectTransform();
         if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, data.position, g->RaycastPadding())) continue;
-        if (ignore_reversed_ && Vector3::Dot(rect->Forward(), Vector3::Forward) <= 0) continue;
+        Vector3 view = camera ? camera->GetTransform()->Forward() : Vector3::Forward;
+        if (ignore_reversed_ && Vector3::Dot(rect->Forward(), view) <= 0) continue;
         if (!g->Raycast(data.position)) continue;
         RaycastResult r;
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, data.position, r.worldPosition);
+        if (camera) {
+            // Nothing behind the camera or past its far plane.
+            r.distance = Vector3::Dot(r.worldPosition - camera->GetTransform()->Position(), view);
+            if (r.distance < 0 || r.distance > camera->FarClipPlane()) continue;
+        }
         r.gameObject = g->GetGameObject();
         r.module = this;
         r.depth = depth;
-        r.sortingLayer = sorting->SortingLayerID();
+        r.sortingLayer = SortingLayer::GetLayerValueFromID(sorting->SortingLayerID());
         r.sortingOrder = sorting->SortingOrder();
         r.screenPosition = data.position;
-        RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, data.position, r.worldPosition);
         hits.push_back(std::move(r));
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });

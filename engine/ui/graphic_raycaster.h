@@ -20,6 +20,7 @@ public:
     int SortOrderPriority() const override;
     int RenderOrderPriority() const override;
     const void* RootKey() const override;
+    Camera* EventCamera() const override;
 
     // Every drawn graphic of the root canvas in drawing order, with its depth.
     static void CollectGraphics(Canvas* root, std::vector<std::pair<Graphic*, int>>& out);

@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/lifecycle.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture2d.h"
 #include "engine/ui/gui_event.h"
 #include "engine/ui/gui_pass.h"
 #include "engine/ui/ui_input.h"
@@ -309,6 +310,42 @@ void GUI::EndScrollView() {
         return;
     }
     g.scrolls.pop_back();
+}
+
+void GUI::DrawTexture(const Rect& position, Texture2D* texture, ScaleMode mode, bool alpha_blend) {
+    if (!Repainting() || !texture || texture->Width() <= 0 || texture->Height() <= 0) return;
+    auto& g = G();
+    Rect screen = ToScreen(position);
+    Rect uv{0, 0, 1, 1};
+    float tex_aspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+    float rect_aspect = screen.height > 0 ? screen.width / screen.height : tex_aspect;
+    if (mode == ScaleMode::ScaleToFit) {
+        if (tex_aspect > rect_aspect) {
+            float h = screen.width / tex_aspect;
+            screen = {screen.x, screen.y + (screen.height - h) / 2, screen.width, h};
+        } else {
+            float w = screen.height * tex_aspect;
+            screen = {screen.x + (screen.width - w) / 2, screen.y, w, screen.height};
+        }
+    } else if (mode == ScaleMode::ScaleAndCrop) {
+        if (tex_aspect > rect_aspect) {
+            float part = rect_aspect / tex_aspect;
+            uv = {(1 - part) / 2, 0, part, 1};
+        } else if (rect_aspect > 0) {
+            float part = tex_aspect / rect_aspect;
+            uv = {0, (1 - part) / 2, 1, part};
+        }
+    }
+    GuiDrawCommand c;
+    c.kind = GuiDrawCommand::Kind::Texture;
+    c.rect = screen;
+    c.clip = Clip();
+    c.background = g.color;
+    c.textColor = g.color;
+    c.texture = texture;
+    c.uv = uv;
+    c.alphaBlend = alpha_blend;
+    GuiPass::Record(std::move(c));
 }
 
 // ---- the pass ----

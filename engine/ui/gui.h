@@ -16,6 +16,11 @@
 
 namespace engine {
 
+class Texture2D;
+
+// How a texture fills a rectangle.
+enum class ScaleMode { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
+
 class GUI {
 public:
     static GUISkin& Skin();
@@ -53,6 +58,9 @@ public:
     static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view_rect,
                                    bool always_horizontal = false, bool always_vertical = false);
     static void EndScrollView();
+    // The texture in the rectangle: stretched, cropped to fill it, or fitted inside it.
+    static void DrawTexture(const Rect& position, Texture2D* texture, ScaleMode mode = ScaleMode::StretchToFill,
+                            bool alpha_blend = true);
 
     // A new id for a control of the running pass; the same control gets the same id in every
     // pass of the frame.

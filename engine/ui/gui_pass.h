@@ -10,8 +10,10 @@
 
 namespace engine {
 
+class Texture2D;
+
 struct GuiDrawCommand {
-    enum class Kind { Box, Label, Button, Toggle, SliderTrack, SliderThumb, ScrollbarTrack, ScrollbarThumb };
+    enum class Kind { Box, Label, Button, Toggle, SliderTrack, SliderThumb, ScrollbarTrack, ScrollbarThumb, Texture };
     Kind kind = Kind::Box;
     // Screen pixels from the upper left, scroll views applied.
     Rect rect;
@@ -25,6 +27,11 @@ struct GuiDrawCommand {
     bool hover = false;
     bool active = false;
     bool on = false;
+    // Texture commands: the picture (valid during the frame), the part of it shown (fractions,
+    // origin lower left) and whether it blends by its alpha.
+    Texture2D* texture = nullptr;
+    Rect uv{0, 0, 1, 1};
+    bool alphaBlend = true;
 };
 
 class GuiPass {

@@ -2,18 +2,32 @@
 // A picture on a canvas: a sprite (or an override sprite shown in its place) tinted by the colour,
 // drawn whole, sliced, tiled or partly filled. Without a sprite it is a plain rectangle of its
 // colour.
+#include "engine/core/object.h"
 #include "engine/data/enum_info.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Sprite;
+
+class Image : public Graphic, public ILayoutElement, public IFloatTarget {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
     void Reflect(FieldVisitor& f) override;
+
+    // --- picture ---
+    Sprite* GetSprite() const;
+    void SetSprite(Sprite* sprite);
+    // Shown instead of the sprite while set (a sprite-swap transition uses it).
+    Sprite* OverrideSprite() const;
+    void SetOverrideSprite(Sprite* sprite);
+    // The override sprite, else the sprite; null for a plain rectangle.
+    Sprite* ActiveSprite() const;
+    // Sizes the rect to the active sprite's pixels at the canvas's reference density.
+    void SetNativeSize();
 
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
@@ -37,7 +51,16 @@ public:
     float MinWidth() const override { return 0; }
     float MinHeight() const override { return 0; }
 
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::FillAmount; }
+    float GetTweenFloat(FloatProperty) const override { return fill_amount_; }
+    void SetTweenFloat(FloatProperty, float v) override { SetFillAmount(v); }
+
 private:
+    // Canvas units per sprite pixel.
+    float UnitsPerPixel() const;
+
+    Ref<Sprite> sprite_;
+    Ref<Sprite> override_sprite_;
     Type type_ = Type::Simple;
     bool preserve_aspect_ = false;
     bool fill_center_ = true;

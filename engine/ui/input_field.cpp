@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/data/reflect.h"
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -299,6 +300,22 @@ void InputField::OnDeselect(BaseEventData& data) {
     Selectable::OnDeselect(data);
 }
 
-void InputField::OnUpdateSelected(BaseEventData&) {}
+// Keys typed this frame, while the field has the focus.
+void InputField::OnUpdateSelected(BaseEventData&) {
+    if (!focused_) return;
+    bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    std::string typed;
+    for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
+        if (Input::GetKeyDown(static_cast<KeyCode>(k))) typed += static_cast<char>(shift ? k - 'a' + 'A' : k);
+    for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
+        if (Input::GetKeyDown(static_cast<KeyCode>(k))) typed += static_cast<char>(k);
+    if (Input::GetKeyDown(KeyCode::Space)) typed += ' ';
+    if (!typed.empty()) ProcessCharacters(typed);
+    const std::pair<KeyCode, EditKey> keys[] = {{KeyCode::Backspace, EditKey::Backspace}, {KeyCode::Delete, EditKey::Delete},
+                                                {KeyCode::LeftArrow, EditKey::Left},      {KeyCode::RightArrow, EditKey::Right},
+                                                {KeyCode::Return, EditKey::Enter},        {KeyCode::Escape, EditKey::Escape}};
+    for (const auto& [code, key] : keys)
+        if (focused_ && Input::GetKeyDown(code)) ProcessKey(key);
+}
 
 }  // namespace engine

@@ -10,10 +10,11 @@
 #include "engine/core/rect.h"
 #include "engine/core/transform.h"
 #include "engine/core/vector.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
-class RectTransform : public Transform {
+class RectTransform : public Transform, public IFloatTarget {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -60,6 +61,18 @@ public:
     // Re-reads the parent's rect for this rect and every rect below it (after a change that the
     // rect cannot see, such as a canvas resizing its root).
     void RefreshPlacement();
+
+    bool HasTweenFloat(FloatProperty p) const override {
+        return p == FloatProperty::AnchoredPositionX || p == FloatProperty::AnchoredPositionY;
+    }
+    float GetTweenFloat(FloatProperty p) const override {
+        return p == FloatProperty::AnchoredPositionX ? AnchoredPosition().x : AnchoredPosition().y;
+    }
+    void SetTweenFloat(FloatProperty p, float v) override {
+        Vector2 a = AnchoredPosition();
+        (p == FloatProperty::AnchoredPositionX ? a.x : a.y) = v;
+        SetAnchoredPosition(a);
+    }
 
 protected:
     void OnParentChanged(bool world_position_stays) override;

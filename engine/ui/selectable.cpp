@@ -1,10 +1,14 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/data/reflect.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {
@@ -17,6 +21,13 @@ void ColorBlock::Reflect(FieldVisitor& f) {
     f("disabledColor", disabledColor);
     f("colorMultiplier", colorMultiplier);
     f("fadeDuration", fadeDuration);
+}
+
+void SpriteState::Reflect(FieldVisitor& f) {
+    f("highlightedSprite", highlightedSprite);
+    f("pressedSprite", pressedSprite);
+    f("selectedSprite", selectedSprite);
+    f("disabledSprite", disabledSprite);
 }
 
 void AnimationTriggers::Reflect(FieldVisitor& f) {
@@ -32,6 +43,7 @@ void Selectable::Reflect(FieldVisitor& f) {
     f("transition", transition_);
     f("targetGraphic", target_graphic_);
     f("colors", colors_);
+    f("spriteState", sprite_state_);
     f("animationTriggers", triggers_);
     f.Method("SetInteractable", &Selectable::SetInteractable);
     f.Method("Select", &Selectable::Select);
@@ -81,6 +93,11 @@ void Selectable::SetTransition(Transition t) {
     EvaluateAndTransition(true);
 }
 
+void Selectable::SetSpriteState(const SpriteState& state) {
+    sprite_state_ = state;
+    EvaluateAndTransition(true);
+}
+
 void Selectable::SetColors(const ColorBlock& colors) {
     colors_ = colors;
     EvaluateAndTransition(true);
@@ -102,6 +119,40 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    if (transition_ == Transition::SpriteSwap) {
+        auto* image = dynamic_cast<Image*>(TargetGraphic());
+        if (!image) return;
+        Sprite* swap = nullptr;
+        switch (state) {
+            case SelectionState::Normal: break;
+            case SelectionState::Highlighted: swap = sprite_state_.highlightedSprite.Get(); break;
+            case SelectionState::Pressed: swap = sprite_state_.pressedSprite.Get(); break;
+            case SelectionState::Selected: swap = sprite_state_.selectedSprite.Get(); break;
+            case SelectionState::Disabled: swap = sprite_state_.disabledSprite.Get(); break;
+        }
+        image->SetOverrideSprite(swap);
+        return;
+    }
+    if (transition_ == Transition::Animation) {
+        auto* animator = GetComponent<Animator>();
+        AnimatorController* controller = animator ? animator->RuntimeAnimatorController() : nullptr;
+        if (!animator || !animator->IsActiveAndEnabled() || !controller) return;
+        // Only the triggers the controller has: the others would only be warned about.
+        auto has = [controller](const std::string& name) { return controller->FindParameter(name) >= 0; };
+        const std::string* trigger = &triggers_.normalTrigger;
+        switch (state) {
+            case SelectionState::Normal: break;
+            case SelectionState::Highlighted: trigger = &triggers_.highlightedTrigger; break;
+            case SelectionState::Pressed: trigger = &triggers_.pressedTrigger; break;
+            case SelectionState::Selected: trigger = &triggers_.selectedTrigger; break;
+            case SelectionState::Disabled: trigger = &triggers_.disabledTrigger; break;
+        }
+        for (const std::string* t : {&triggers_.normalTrigger, &triggers_.highlightedTrigger, &triggers_.pressedTrigger,
+                                     &triggers_.selectedTrigger, &triggers_.disabledTrigger})
+            if (has(*t)) animator->ResetTrigger(*t);
+        if (has(*trigger)) animator->SetTrigger(*trigger);
+        return;
+    }
     if (transition_ != Transition::ColorTint) return;
     Graphic* g = TargetGraphic();
     if (!g) return;

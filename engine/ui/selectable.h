@@ -13,6 +13,7 @@
 namespace engine {
 
 class Graphic;
+class Sprite;
 
 struct ColorBlock {
     Color normalColor = Color::White;
@@ -22,6 +23,15 @@ struct ColorBlock {
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
+    void Reflect(FieldVisitor& f);
+};
+
+// The sprites of the sprite-swap transition; none keeps the image's own sprite.
+struct SpriteState {
+    Ref<Sprite> highlightedSprite;
+    Ref<Sprite> pressedSprite;
+    Ref<Sprite> selectedSprite;
+    Ref<Sprite> disabledSprite;
     void Reflect(FieldVisitor& f);
 };
 
@@ -67,6 +77,8 @@ public:
     const ColorBlock& Colors() const { return colors_; }
     void SetColors(const ColorBlock& colors);
     const AnimationTriggers& GetAnimationTriggers() const { return triggers_; }
+    const SpriteState& GetSpriteState() const { return sprite_state_; }
+    void SetSpriteState(const SpriteState& state);
     SelectionState CurrentSelectionState() const;
 
     // A canvas group above changed what it allows.
@@ -90,6 +102,7 @@ private:
     Transition transition_ = Transition::ColorTint;
     Ref<Graphic> target_graphic_;
     ColorBlock colors_;
+    SpriteState sprite_state_;
     AnimationTriggers triggers_;
 
     bool pointer_inside_ = false;

@@ -4,12 +4,13 @@
 #include "engine/ui/scene_event.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slide_direction.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler, public IFloatTarget {
 public:
     void Reflect(FieldVisitor& f) override;
     void OnEnable() override;
@@ -38,6 +39,10 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override;
+
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::Value; }
+    float GetTweenFloat(FloatProperty) const override { return value_; }
+    void SetTweenFloat(FloatProperty, float v) override { SetValue(v); }
 
     SceneEvent<float> onValueChanged;
 

@@ -1,7 +1,12 @@
 #include "engine/ui/ui_module.h"
 
+#include <optional>
+
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_targets.h"
+#include "engine/physics/press_dispatch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -18,6 +23,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
@@ -28,6 +34,45 @@
 #include "engine/ui/ui_input.h"
 
 namespace engine {
+
+namespace {
+
+// The frame's touches as the UI's pointer changes: a press and a release in one frame give both.
+void FeedFromInput() {
+    for (const Touch& t : Input::Touches()) {
+        if (t.wentDown) UiInput::Push({t.fingerId, t.position, PointerPhase::Began});
+        if (t.wentUp) {
+            UiInput::Push({t.fingerId, t.position, t.phase == TouchPhase::Canceled ? PointerPhase::Canceled : PointerPhase::Ended});
+        } else if (!t.wentDown && t.phase == TouchPhase::Moved) {
+            UiInput::Push({t.fingerId, t.position, PointerPhase::Moved});
+        }
+    }
+}
+
+// A press on any UI element of an enabled event system stays with the UI.
+bool UiTakesPress(const PointerPress& press) {
+    EventSystem* system = EventSystem::Current();
+    if (!system) return false;
+    Canvas::UpdateRootCanvases();
+    LayoutRebuilder::EnsureRebuiltThisFrame();
+    PointerEventData data(system);
+    data.pointerId = press.pointerId;
+    data.position = press.screenPosition;
+    std::vector<RaycastResult> hits;
+    system->RaycastAll(data, hits);
+    return !hits.empty();
+}
+
+// Scripted taps press a UI element at the centre of its rect.
+std::optional<Vector2> RectCentre(GameObject* go) {
+    auto* rect = dynamic_cast<RectTransform*>(go->GetTransform());
+    if (!rect || !Canvas::FindFor(go)) return std::nullopt;
+    Canvas::UpdateRootCanvases();
+    LayoutRebuilder::EnsureRebuiltThisFrame();
+    return RectTransformUtility::ScreenRect(rect).Center();
+}
+
+}  // namespace
 
 void RegisterUiModule() {
     static bool registered = false;
@@ -57,8 +102,10 @@ void RegisterUiModule() {
     TypeRegistry::Register<EventSystem>("EventSystem");
     TypeRegistry::Register<StandaloneInputModule>("StandaloneInputModule");
 
-    // Pointer changes pushed during the last frame are handled now, on a laid-out UI.
+    // This frame's touches (and whatever was pushed since the last frame) are handled now, after
+    // the input state is updated, on a laid-out UI.
     Loop::AddHook(FramePhase::Input, [] {
+        FeedFromInput();
         UiInput::BeginFrame();
         Canvas::UpdateRootCanvases();
         LayoutRebuilder::RebuildAll();
@@ -70,6 +117,8 @@ void RegisterUiModule() {
         LayoutRebuilder::RebuildAll();
     });
     Loop::AddHook(FramePhase::Draw, [] { GuiPass::Run(); });
+    PressDispatch::AddInterceptor(UiTakesPress);
+    PointerTargets::AddLocator(RectCentre);
 }
 
 }  // namespace engine

@@ -114,6 +114,23 @@ TEST_F(ControlsTest, InputFieldEndsItsEditOnEnterAndOnLosingFocus) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(ControlsTest, InputFieldTakesTheKeysTypedWhileFocused) {
+    Canvas* canvas = MakeCanvas();
+    auto* field = MakeControl<InputField>("Field", canvas->GetTransform(), {0, 0}, {200, 40});
+    field->SetContentType(InputField::ContentType::Pin);
+    std::string ended;
+    field->onEndEdit.AddListener([&](std::string t) { ended = t; });
+    TapCentre(static_cast<RectTransform*>(field->GetTransform()));
+    for (KeyCode key : {KeyCode::Alpha4, KeyCode::X, KeyCode::Alpha2, KeyCode::Return}) {
+        Input::QueueKeyDown(key);
+        Frames(1);
+        Input::QueueKeyUp(key);
+        Frames(1);
+    }
+    EXPECT_EQ(ended, "42");
+    EXPECT_FALSE(field->IsFocused());
+}
+
 TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
     Canvas* canvas = MakeCanvas();
     auto* slider = MakeControl<Slider>("Slider", canvas->GetTransform(), {0, 0}, {200, 20});

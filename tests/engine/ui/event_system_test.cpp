@@ -11,6 +11,9 @@
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/input/pointer_targets.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -206,6 +209,51 @@ TEST_F(EventSystemTest, SceneDataBindsAButtonToAMethodByName) {
     EXPECT_EQ(receiver->last, 5);
     EXPECT_FALSE(panel->GetTransform()->Find("Hint")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(logs.Contains(LogType::Error, "no method 'NoSuchMethod' on 'Panel(Clone)'"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class PressCounter : public Behaviour {
+public:
+    int downs = 0;
+    void OnMouseDown() override { ++downs; }
+};
+
+TEST_F(EventSystemTest, UiIsPressedBeforeTheCollidersBelowIt) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(Camera::kMainCameraTag);
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();  // 60 pixels a unit on the 600 pixel high screen
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<BoxCollider2D>()->SetSize({2, 2});  // pixels 340 to 460 across
+    auto* presses = box->AddComponent<PressCounter>();
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    Button* button = MakeButton("Button", canvas->GetTransform(), {0, 0}, {100, 100}, &clicks);
+
+    // Through the input system, as a back end or the runner reports a touch.
+    Input::QueuePointerDown({400, 300});
+    Frames(1);
+    Input::QueuePointerUp({400, 300});
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses->downs, 0) << "the button covers the box";
+
+    Input::QueuePointerDown({455, 300});
+    Frames(1);
+    Input::QueuePointerUp({455, 300});
+    Frames(1);
+    EXPECT_EQ(presses->downs, 1) << "beside the button the box is pressed";
+    EXPECT_EQ(clicks, 1);
+
+    auto at = PointerTargets::ScreenPointOf(button->GetGameObject());
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(*at, Vector2(400, 300)) << "a scripted tap presses the centre of the rect";
+    EXPECT_EQ(PointerTargets::ScreenPointOf(box), Vector2(400, 300));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/data/scene_file.h"
 #include "engine/data/instantiate.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -23,8 +26,8 @@ TEST_F(RectTransformTest, StretchedAndPointAnchorsUnderAScaledCanvas) {
     };
     Canvas* canvas = MakeCanvas();
     auto* scaler = canvas->GetGameObject()->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
-    scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     scaler->SetReferenceResolution({800, 600});
     Transform* root = canvas->GetTransform();
     // 10 units in from every edge, and a 100 x 50 box 10 units from the upper-right corner.
@@ -98,6 +101,32 @@ TEST_F(RectTransformTest, SceneDataAndCopiesKeepTheRect) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->AnchoredPosition(), Vector2(0, -8));
     ExpectRect(RectTransformUtility::ScreenRect(title), {250, 552, 300, 40});
+}
+
+TEST_F(RectTransformTest, CameraCanvasFillsTheCamerasView) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(Camera::kMainCameraTag);
+    eye->GetTransform()->SetPosition({3, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();  // 10 units high on 600 pixels
+    Canvas* canvas = MakeCanvas();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetPlaneDistance(10);
+    canvas->SetWorldCamera(camera);
+    RectTransform* rect = MakeRect("Button", canvas->GetTransform(), {100, 0}, {100, 100});
+    rect->GetGameObject()->AddComponent<Image>();
+    int clicks = 0;
+    rect->GetGameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+
+    EXPECT_EQ(canvas->GetTransform()->Position(), Vector3(3, 0, 0));
+    EXPECT_NEAR(rect->Position().x, 3 + 100.0f / 60, 1e-4f) << "a canvas unit is a screen pixel's share of the view";
+    ExpectRect(RectTransformUtility::ScreenRect(rect), {450, 250, 100, 100});
+    Tap({500, 300});
+    EXPECT_EQ(clicks, 1);
+
+    camera->SetOrthographicSize(10);  // the camera zooms out: the canvas still fills its view
+    Frames(1);
+    ExpectRect(RectTransformUtility::ScreenRect(rect), {450, 250, 100, 100});
+    EXPECT_NEAR(rect->Position().x, 3 + 100.0f / 30, 1e-4f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/engine_types.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/standalone_input_module.h"
 #include "engine/ui/ui_input.h"
-#include "engine/ui/ui_module.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterUiModule();
+        RegisterEngineTypes();
+        Input::Reset();
         Screen::Reset();
         Screen::SetSize(800, 600);
         UiInput::Reset();
@@ -32,6 +34,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         UiInput::Reset();
+        Input::Reset();
         Screen::Reset();
     }
 
