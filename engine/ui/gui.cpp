@@ -89,6 +89,15 @@ void Record(GuiDrawCommand::Kind kind, const Rect& screen, const std::string& te
     GuiPass::Record(std::move(c));
 }
 
+// A press belongs to the control it began on until its release: true, with the event taken, for
+// the release of this control's press.
+bool ReleaseHot(int id, GuiEvent* e) {
+    if (e->type != GuiEventType::MouseUp || G().hot != id) return false;
+    G().hot = 0;
+    e->Use();
+    return true;
+}
+
 // The press-and-release logic shared by buttons and toggles: true on a release over the control.
 bool Clickable(int id, const Rect& screen) {
     auto& g = G();
@@ -104,11 +113,7 @@ bool Clickable(int id, const Rect& screen) {
         case GuiEventType::MouseDrag:
             if (g.hot == id) e->Use();
             return false;
-        case GuiEventType::MouseUp:
-            if (g.hot != id) return false;
-            g.hot = 0;
-            e->Use();
-            return MouseIn(screen);
+        case GuiEventType::MouseUp: return ReleaseHot(id, e) && MouseIn(screen);
         default: return false;
     }
 }
@@ -144,12 +149,7 @@ float Slider(const Rect& position, float value, float from, float to, bool horiz
                 e->Use();
             }
             break;
-        case GuiEventType::MouseUp:
-            if (g.hot == id) {
-                g.hot = 0;
-                e->Use();
-            }
-            break;
+        case GuiEventType::MouseUp: ReleaseHot(id, e); break;
         case GuiEventType::Repaint: {
             Record(GuiDrawCommand::Kind::SliderTrack, screen, "", track, MouseIn(screen), g.hot == id, false);
             float t = to != from ? Mathf::Clamp01((value - from) / (to - from)) : 0;
@@ -195,12 +195,7 @@ float Scrollbar(const Rect& bar, float scroll, float visible, float total, bool 
                 e->Use();
             }
             break;
-        case GuiEventType::MouseUp:
-            if (g.hot == id) {
-                g.hot = 0;
-                e->Use();
-            }
-            break;
+        case GuiEventType::MouseUp: ReleaseHot(id, e); break;
         case GuiEventType::Repaint: {
             const GUIStyle& track = vertical ? g.skin.verticalScrollbar : g.skin.horizontalScrollbar;
             const GUIStyle& knob = vertical ? g.skin.verticalScrollbarThumb : g.skin.horizontalScrollbarThumb;
