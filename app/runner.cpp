@@ -25,6 +25,8 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/platform/application.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "registration.h"
 
 namespace app {
@@ -63,6 +65,12 @@ void Dump(std::ostream& out) {
         out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->Name() << (go->ActiveSelf() ? "" : " (inactive)");
         for (size_t i = 1; i < go->Components().size(); ++i) out << (i == 1 ? " [" : ", ") << go->Components()[i]->TypeName();
         if (go->Components().size() > 1) out << "]";
+        if (auto* rect = dynamic_cast<RectTransform*>(go->GetTransform())) {
+            // Screen pixels, to a hundredth: float noise would only blur the picture.
+            Rect r = RectTransformUtility::ScreenRect(rect);
+            auto round = [](float v) { return std::round(v * 100) / 100 + 0.0f; };
+            out << " rect(" << round(r.x) << ", " << round(r.y) << ", " << round(r.width) << ", " << round(r.height) << ")";
+        }
         out << "\n";
         for (Transform* t : go->GetTransform()->Children()) walk(t->GetGameObject(), depth + 1);
     };

@@ -8,6 +8,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/services/ordered_scene_object.h"
 #include "framework/services/startup_hooks.h"
+#include "framework/ui/framework_ui.h"
 
 namespace QLM {
 
@@ -20,6 +21,7 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+    RegisterFrameworkUi();
     RegisterScenesModule();
 
     // The next-frame queue drains every frame, paused or not, from the first frame on.
