@@ -4,7 +4,9 @@
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
+#include "services/ads/ads_module.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ void RegisterAll() {
     QLM::RegisterFrameworkModule();
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    QLM::RegisterLocalizationModule();
+    QLM::RegisterAdsModule();
 }
 
 }  // namespace app

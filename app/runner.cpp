@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -19,6 +20,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/prefs.h"
+#include "engine/data/resources.h"
 #include "engine/data/scene_file.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
@@ -67,6 +69,30 @@ void Dump(std::ostream& out) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
         out << "scene " << scene->Name() << (scene == SceneManager::GetActiveScene() ? " (active)" : "") << "\n";
         for (GameObject* root : scene->RootObjects()) walk(root, 1);
+    }
+}
+
+// The object at "Root/Child/…" in any loaded scene, active or not.
+GameObject* FindAnyObject(const std::string& path) {
+    std::string root_name = path.substr(0, path.find('/'));
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (GameObject* root : scene->RootObjects()) {
+            if (root->Name() != root_name) continue;
+            if (root_name.size() == path.size()) return root;
+            if (Transform* t = root->GetTransform()->Find(path.substr(root_name.size() + 1))) return t->GetGameObject();
+        }
+    return nullptr;
+}
+
+// `resource PATH FILE` lines: the resource is served from FILE (relative to the script) for this run.
+void ApplyResourceLines(const std::vector<std::string>& lines, const std::string& script) {
+    std::filesystem::path dir = std::filesystem::path(script).parent_path();
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string cmd, path, file;
+        if (!(in >> cmd) || cmd != "resource" || !(in >> path >> file)) continue;
+        std::filesystem::path full = std::filesystem::path(file).is_absolute() ? std::filesystem::path(file) : dir / file;
+        Resources::Redirect(path, full.string());
     }
 }
 
@@ -228,6 +254,7 @@ private:
             return true;
         }
         if (cmd == "expect") return Expect(arg, exit_code);
+        if (cmd == "resource") return true;  // applied before the game boots
         if (cmd == "tap" || cmd == "tap-at" || cmd == "press" || cmd == "release" || cmd == "drag" || cmd == "key")
             return Hands(cmd, arg, exit_code);
         return Fail("unknown command '" + cmd + "'", exit_code);
@@ -261,6 +288,11 @@ private:
         if (what == "active") {
             GameObject* go = GameObject::Find(rest);
             if (!go) return Fail("expect active " + rest + ": no active object at that path", exit_code);
+            return true;
+        }
+        if (what == "inactive") {
+            GameObject* go = FindAnyObject(rest);
+            if (go && go->ActiveInHierarchy()) return Fail("expect inactive " + rest + ": it is active", exit_code);
             return true;
         }
         return Fail("unknown expectation '" + what + "'", exit_code);
@@ -339,6 +371,7 @@ int RunHeadless(const Options& options) {
         }
         for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
+    ApplyResourceLines(lines, options.script);
     Script script(std::move(lines), log);
 
     RegisterAll();

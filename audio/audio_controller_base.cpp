@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/debug.h"
 #include "engine/data/prefs.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 #include "framework/settings/qlm_settings.h"
@@ -26,10 +27,6 @@ State& S() {
     static State state;
     return state;
 }
-
-// Scene-switcher seam: the transition state and its two events join here with the switcher.
-bool IsLoadingLevel() { return false; }
-void SubscribeToSceneSwitcher() {}
 
 constexpr std::string_view kPausePrefix = "||";
 
@@ -62,7 +59,9 @@ void AudioControllerBase::EnsureStarted() {
     for (size_t i = 0; i < records.size(); ++i)
         s.groups.push_back(
             std::make_unique<AudioStreamContainer>(records[i], AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(i))));
-    SubscribeToSceneSwitcher();
+    // For the whole run: the gate follows every transition.
+    SceneLoaderBase::OnScreenObscured += &AudioControllerBase::OnSceneTransitionStart;
+    SceneLoaderBase::OnLoadProgressChange += &AudioControllerBase::OnSceneLoadProgressChange;
 }
 
 // ---- master volume ----
@@ -203,7 +202,7 @@ PlayingSound AudioControllerBase::PlayMusic(const std::string& name, float volum
 bool AudioControllerBase::IsValidPlay() {
     EnsureStarted();
     State& s = S();
-    if (!s.valid_play && !IsLoadingLevel()) s.valid_play = true;
+    if (!s.valid_play && !SceneLoaderBase::IsLoadingLevel()) s.valid_play = true;
     return s.valid_play;
 }
 

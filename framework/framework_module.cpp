@@ -2,6 +2,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "framework/scenes/scenes_module.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+    RegisterScenesModule();
 
     // The next-frame queue drains every frame, paused or not, from the first frame on.
     engine::Loop::AddHook(engine::FramePhase::Update, [] { NextFrameCall::Drain(); });
