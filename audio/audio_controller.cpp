@@ -6,72 +6,72 @@ namespace {
 
 int Index(StreamGroup group) { return static_cast<int>(group); }
 
+// What every play form sets.
+AudioHandler& Configure(AudioHandler& handler, StreamGroup group, float volume_override, bool loop) {
+    return handler.Group(Index(group)).Volume(volume_override).Loop(loop);
+}
+
+// The name lists: with `interval` > 0 that pause comes before every clip.
+AudioHandler Names(const std::vector<std::string>& names, StreamGroup group, float interval, float volume_override,
+                   bool loop) {
+    AudioHandler handler = AudioControllerBase::Play(names);
+    Configure(handler, group, volume_override, loop);
+    if (interval > 0) handler.AddIntervals(std::vector<float>(names.size(), interval));
+    return handler;
+}
+
+// The older forms: their pitch and completion, started on the caller's source; the handle's value.
+float StartOn(AudioHandler handler, engine::AudioSource* custom_src, float pitch, const AudioController::Callback& on_complete) {
+    return handler.Pitch(pitch).OnComplete(on_complete).Start(custom_src);
+}
+
 }  // namespace
 
 // ---- playing ----
 
 PlayingSound AudioController::PlaySound(const std::string& snd_name, StreamGroup group, float volume_override, bool loop) {
-    return Play(std::vector<std::string>{snd_name}).Group(Index(group)).Volume(volume_override).Loop(loop).Start();
+    AudioHandler handler = Play(std::vector<std::string>{snd_name});
+    return Configure(handler, group, volume_override, loop).Start();
 }
 
 PlayingSound AudioController::PlaySound(engine::AudioClip* clip, StreamGroup group, float volume_override, bool loop) {
-    return Play(std::vector<engine::AudioClip*>{clip}).Group(Index(group)).Volume(volume_override).Loop(loop).Start();
+    AudioHandler handler = Play(std::vector<engine::AudioClip*>{clip});
+    return Configure(handler, group, volume_override, loop).Start();
 }
 
 PlayingSound AudioController::PlaySound(const std::vector<engine::AudioClip*>& clips, StreamGroup group,
                                         const std::vector<float>& intervals, float volume_override, bool loop) {
-    return Play(clips).Group(Index(group)).Volume(volume_override).Loop(loop).Intervals(intervals).Start();
+    AudioHandler handler = Play(clips);
+    return Configure(handler, group, volume_override, loop).Intervals(intervals).Start();
 }
 
 PlayingSound AudioController::PlaySound(const std::vector<std::string>& names, StreamGroup group, float interval,
                                         float volume_override, bool loop) {
-    AudioHandler handler = Play(names);
-    handler.Group(Index(group)).Volume(volume_override).Loop(loop);
-    if (interval > 0) handler.AddIntervals(std::vector<float>(names.size(), interval));
-    return handler.Start();
+    return Names(names, group, interval, volume_override, loop).Start();
 }
 
 float AudioController::PlaySound(engine::AudioClip* clip, engine::AudioSource* custom_src, StreamGroup group,
                                  float volume_override, bool loop, float pitch, const Callback& on_complete) {
-    return Play(std::vector<engine::AudioClip*>{clip})
-        .Group(Index(group))
-        .Volume(volume_override)
-        .Loop(loop)
-        .Pitch(pitch)
-        .OnComplete(on_complete)
-        .Start(custom_src);
+    AudioHandler handler = Play(std::vector<engine::AudioClip*>{clip});
+    return StartOn(Configure(handler, group, volume_override, loop), custom_src, pitch, on_complete);
 }
 
 float AudioController::PlaySound(const std::string& snd_name, engine::AudioSource* custom_src, StreamGroup group,
                                  float volume_override, bool loop, float pitch, const Callback& on_complete) {
-    return Play(std::vector<std::string>{snd_name})
-        .Group(Index(group))
-        .Volume(volume_override)
-        .Loop(loop)
-        .Pitch(pitch)
-        .OnComplete(on_complete)
-        .Start(custom_src);
+    AudioHandler handler = Play(std::vector<std::string>{snd_name});
+    return StartOn(Configure(handler, group, volume_override, loop), custom_src, pitch, on_complete);
 }
 
 float AudioController::PlaySound(const std::vector<engine::AudioClip*>& clips, engine::AudioSource* custom_src,
                                  StreamGroup group, const std::vector<float>& intervals, float volume_override, bool loop,
                                  float pitch, const Callback& on_complete) {
-    return Play(clips)
-        .Group(Index(group))
-        .Volume(volume_override)
-        .Loop(loop)
-        .Intervals(intervals)
-        .Pitch(pitch)
-        .OnComplete(on_complete)
-        .Start(custom_src);
+    AudioHandler handler = Play(clips);
+    return StartOn(Configure(handler, group, volume_override, loop).Intervals(intervals), custom_src, pitch, on_complete);
 }
 
 float AudioController::PlaySound(const std::vector<std::string>& names, engine::AudioSource* custom_src, StreamGroup group,
                                  float interval, float volume_override, bool loop, float pitch, const Callback& on_complete) {
-    AudioHandler handler = Play(names);
-    handler.Group(Index(group)).Volume(volume_override).Loop(loop);
-    if (interval > 0) handler.AddIntervals(std::vector<float>(names.size(), interval));
-    return handler.Pitch(pitch).OnComplete(on_complete).Start(custom_src);
+    return StartOn(Names(names, group, interval, volume_override, loop), custom_src, pitch, on_complete);
 }
 
 // ---- one group ----

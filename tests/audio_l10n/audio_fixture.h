@@ -26,6 +26,7 @@ protected:
         RegisterAudioL10nModule();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         root_ = UseOwnAssets();
+        if (!settings_.empty()) Settings(settings_);
     }
 
     // The settings asset; read on first use, so write it before anything asks for a setting.
@@ -76,6 +77,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::string settings_;  // a derived fixture's settings asset, written before anything reads it
 };
 
 }  // namespace QLM::testing

@@ -18,13 +18,11 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         SharedClips({"2.0 a", "3.0 b", "1.0 c", "4.0 d"});
-        if (!settings_.empty()) Settings(settings_);
         StartLocalization();
     }
     static PlayingSound Play(const std::string& name, StreamGroup group = StreamGroup::FX) {
         return AudioController::PlaySound(name, group);
     }
-    std::string settings_;  // the settings asset of a derived fixture
 };
 
 class AudioDebugStreamTest : public AudioStreamTest {
@@ -174,10 +172,10 @@ TEST_F(AudioStreamTest, ALaterFadeReplacesTheFirst) {
 }
 
 TEST_F(AudioStreamTest, AFadeLeftOnAnIdleSourceDoesNotStopTheNextSoundOnIt) {
-    PlayingSound before = Play("c");
+    PlayingSound before = AudioController::PlaySound("c", StreamGroup::FX, 1, true);
     AudioStream* stream = StreamOf(before);
-    StepSeconds(1.1f);
-    ASSERT_FALSE(before.IsPlaying());
+    before.Stop();
+    EXPECT_FALSE(stream->src()->Loop());  // an idle source keeps no loop flag
     // A group stop with a fade also fades the idle source.
     Group(StreamGroup::FX)->StopSounds(0.5f);
 

@@ -60,10 +60,13 @@ TEST_F(LocalizationManagerTest, ALanguageClipShadowsTheSharedClipAndCaseIsIgnore
 TEST_F(LocalizationManagerTest, SwitchingReloadsTheLanguageClipsSavesAndTellsOnce) {
     StartLocalization();
     loaded.clear();
+    std::vector<L> told;
+    Languages::OnLangChange += [&](L lang) { told.push_back(lang); };
 
     Languages::SetLanguage(L::Russian);
 
     EXPECT_EQ(loaded, std::vector<L>{L::Russian});
+    EXPECT_EQ(told, std::vector<L>{L::Russian});
     EXPECT_FLOAT_EQ(LengthOf("kx-1"), 4.0f);
     // kx-2 has no Russian recording and no shared one.
     EXPECT_EQ(LocalizationManager::GetSound("kx-2"), nullptr);
