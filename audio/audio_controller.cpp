@@ -21,7 +21,8 @@ AudioHandler Names(const std::vector<std::string>& names, StreamGroup group, flo
 }
 
 // The older forms: their pitch and completion, started on the caller's source; the handle's value.
-float StartOn(AudioHandler handler, engine::AudioSource* custom_src, float pitch, const AudioController::Callback& on_complete) {
+float StartOn(AudioHandler handler, engine::AudioSource* custom_src, float pitch,
+              const AudioController::Callback& on_complete) {
     return handler.Pitch(pitch).OnComplete(on_complete).Start(custom_src);
 }
 
@@ -29,7 +30,8 @@ float StartOn(AudioHandler handler, engine::AudioSource* custom_src, float pitch
 
 // ---- playing ----
 
-PlayingSound AudioController::PlaySound(const std::string& snd_name, StreamGroup group, float volume_override, bool loop) {
+PlayingSound AudioController::PlaySound(const std::string& snd_name, StreamGroup group, float volume_override,
+                                        bool loop) {
     AudioHandler handler = Play(std::vector<std::string>{snd_name});
     return Configure(handler, group, volume_override, loop).Start();
 }
@@ -63,20 +65,24 @@ float AudioController::PlaySound(const std::string& snd_name, engine::AudioSourc
 }
 
 float AudioController::PlaySound(const std::vector<engine::AudioClip*>& clips, engine::AudioSource* custom_src,
-                                 StreamGroup group, const std::vector<float>& intervals, float volume_override, bool loop,
-                                 float pitch, const Callback& on_complete) {
+                                 StreamGroup group, const std::vector<float>& intervals, float volume_override,
+                                 bool loop, float pitch, const Callback& on_complete) {
     AudioHandler handler = Play(clips);
-    return StartOn(Configure(handler, group, volume_override, loop).Intervals(intervals), custom_src, pitch, on_complete);
+    return StartOn(Configure(handler, group, volume_override, loop).Intervals(intervals), custom_src, pitch,
+                   on_complete);
 }
 
-float AudioController::PlaySound(const std::vector<std::string>& names, engine::AudioSource* custom_src, StreamGroup group,
-                                 float interval, float volume_override, bool loop, float pitch, const Callback& on_complete) {
+float AudioController::PlaySound(const std::vector<std::string>& names, engine::AudioSource* custom_src,
+                                 StreamGroup group, float interval, float volume_override, bool loop, float pitch,
+                                 const Callback& on_complete) {
     return StartOn(Names(names, group, interval, volume_override, loop), custom_src, pitch, on_complete);
 }
 
 // ---- one group ----
 
-AudioStreamContainer* AudioController::GetGroup(StreamGroup group) { return AudioControllerBase::GetGroup(Index(group)); }
+AudioStreamContainer* AudioController::GetGroup(StreamGroup group) {
+    return AudioControllerBase::GetGroup(Index(group));
+}
 
 int AudioController::StopSound(const std::string& snd_name, StreamGroup group) {
     AudioStreamContainer* g = GetGroup(group);

@@ -21,8 +21,8 @@ public:
     // ---- playing ----
     static PlayingSound PlaySound(const std::string& snd_name, StreamGroup group = StreamGroup::FX,
                                   float volume_override = 1, bool loop = false);
-    static PlayingSound PlaySound(engine::AudioClip* clip, StreamGroup group = StreamGroup::FX, float volume_override = 1,
-                                  bool loop = false);
+    static PlayingSound PlaySound(engine::AudioClip* clip, StreamGroup group = StreamGroup::FX,
+                                  float volume_override = 1, bool loop = false);
     static PlayingSound PlaySound(const std::vector<engine::AudioClip*>& clips, StreamGroup group,
                                   const std::vector<float>& intervals, float volume_override = 1, bool loop = false);
     // With `interval` > 0, that pause comes before every clip.
@@ -31,12 +31,14 @@ public:
 
     // Older forms on a caller's own source; they give the handle's value.
     static float PlaySound(engine::AudioClip* clip, engine::AudioSource* custom_src, StreamGroup group,
-                           float volume_override = 1, bool loop = false, float pitch = 1, const Callback& on_complete = {});
-    static float PlaySound(const std::string& snd_name, engine::AudioSource* custom_src, StreamGroup group = StreamGroup::FX,
-                           float volume_override = 1, bool loop = false, float pitch = 1, const Callback& on_complete = {});
-    static float PlaySound(const std::vector<engine::AudioClip*>& clips, engine::AudioSource* custom_src, StreamGroup group,
-                           const std::vector<float>& intervals, float volume_override, bool loop, float pitch,
-                           const Callback& on_complete);
+                           float volume_override = 1, bool loop = false, float pitch = 1,
+                           const Callback& on_complete = {});
+    static float PlaySound(const std::string& snd_name, engine::AudioSource* custom_src,
+                           StreamGroup group = StreamGroup::FX, float volume_override = 1, bool loop = false,
+                           float pitch = 1, const Callback& on_complete = {});
+    static float PlaySound(const std::vector<engine::AudioClip*>& clips, engine::AudioSource* custom_src,
+                           StreamGroup group, const std::vector<float>& intervals, float volume_override, bool loop,
+                           float pitch, const Callback& on_complete);
     static float PlaySound(const std::vector<std::string>& names, engine::AudioSource* custom_src,
                            StreamGroup group = StreamGroup::FX, float interval = 0, float volume_override = 1,
                            bool loop = false, float pitch = 1, const Callback& on_complete = {});

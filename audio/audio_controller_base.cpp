@@ -57,8 +57,8 @@ void AudioControllerBase::EnsureStarted() {
     AdsMuteSoundsEvent().Invoke(volume < 0.01f);
     const auto& records = QLMSettings::Settings().audio_groups;
     for (size_t i = 0; i < records.size(); ++i)
-        s.groups.push_back(
-            std::make_unique<AudioStreamContainer>(records[i], AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(i))));
+        s.groups.push_back(std::make_unique<AudioStreamContainer>(
+            records[i], AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(i))));
     // For the whole run: the gate follows every transition.
     SceneLoaderBase::OnScreenObscured += &AudioControllerBase::OnSceneTransitionStart;
     SceneLoaderBase::OnLoadProgressChange += &AudioControllerBase::OnSceneLoadProgressChange;

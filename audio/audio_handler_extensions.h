@@ -12,7 +12,9 @@ namespace QLM {
 class AudioHandlerExtensions {
 public:
     static AudioHandler& Group(AudioHandler& handler, StreamGroup group = StreamGroup::FX);
-    static AudioHandler& SetGroup(AudioHandler& handler, StreamGroup group = StreamGroup::FX) { return Group(handler, group); }
+    static AudioHandler& SetGroup(AudioHandler& handler, StreamGroup group = StreamGroup::FX) {
+        return Group(handler, group);
+    }
     static AudioHandler& SetVolume(AudioHandler& handler, float volume = 1) { return handler.Volume(volume); }
     static AudioHandler& SetLoop(AudioHandler& handler, bool loop = false) { return handler.Loop(loop); }
     static AudioHandler& SetPitch(AudioHandler& handler, float pitch = 1) { return handler.Pitch(pitch); }

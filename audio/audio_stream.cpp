@@ -53,7 +53,8 @@ std::shared_ptr<AudioStream> AudioStream::Create(engine::AudioSource* source, Au
     return stream;
 }
 
-AudioStream::AudioStream(engine::AudioSource* source, AudioStreamContainer* container) : src_(source), container_(container) {
+AudioStream::AudioStream(engine::AudioSource* source, AudioStreamContainer* container)
+    : src_(source), container_(container) {
     if (source) source->SetPlayOnAwake(false);
 }
 
@@ -99,7 +100,8 @@ PlayingSound AudioStream::Play(AudioHandler& handler, bool firstOnly) {
         s->SetTime(0);
         sequence_playing_ = std::make_shared<AudioSequenceStream>(shared_from_this(), handler);
         if (QLMSettings::Settings().audio_controller_debug)
-            AudioControllerBase::LogMessage("Playing sequence " + Utils::ConvertToString(sequence_playing_->ClipNames()));
+            AudioControllerBase::LogMessage("Playing sequence " +
+                                            Utils::ConvertToString(sequence_playing_->ClipNames()));
         auto sequence = sequence_playing_;  // the first step may already end the sound
         sequence_routine_ = CoroutineHandler::Start(std::static_pointer_cast<engine::Enumerator>(sequence), false);
     }
@@ -177,8 +179,10 @@ void AudioStream::SetLoops(int n) {
     if (n >= 0) {
         if (s) s->SetLoop(false);
         if (n > 1) {
-            LogClip("Set repetitions not supported for started single play. Try set number of repetitions before Start playback.",
-                    true);
+            LogClip(
+                "Set repetitions not supported for started single play. Try set number of repetitions before Start "
+                "playback.",
+                true);
             return;
         }
         StartSoundStopMonitor();
@@ -195,9 +199,8 @@ void AudioStream::SetOutputMixerGroup(const std::string& group) {
 void AudioStream::SetSmoothVolume(float duration, float target, Callback callback) {
     KillSmoothVolume();
     if (duration > 0) {
-        smooth_volume_change_action_ = CoroutineHandler::Start(SmoothChangeVolume(duration, std::clamp(target, 0.0f, 1.0f),
-                                                                                   std::move(callback)),
-                                                               false);
+        smooth_volume_change_action_ = CoroutineHandler::Start(
+            SmoothChangeVolume(duration, std::clamp(target, 0.0f, 1.0f), std::move(callback)), false);
         return;
     }
     SetVolume(target);
@@ -207,8 +210,7 @@ void AudioStream::SetSmoothVolume(float duration, float target, Callback callbac
 
 engine::Routine AudioStream::SmoothChangeVolume(float duration, float target, Callback callback) {
     // The handle is cleared before the callback, which may start the next fade.
-    return Fade(weak_from_this(), duration, target,
-                Callback([weak = weak_from_this(), callback = std::move(callback)] {
+    return Fade(weak_from_this(), duration, target, Callback([weak = weak_from_this(), callback = std::move(callback)] {
                     if (auto s = weak.lock()) s->smooth_volume_change_action_ = {};
                     callback();
                 }));
@@ -222,11 +224,11 @@ void AudioStream::KillSmoothVolume() {
 void AudioStream::StartSoundStopMonitor() {
     if (sound_stop_monitor_.IsRunning()) return;
     std::weak_ptr<AudioStream> weak = weak_from_this();
-    sound_stop_monitor_ = CoroutineHandler::Start(engine::Nested(std::make_shared<WaitForEndAudio>(shared_from_this())),
-                                                  Callback([weak] {
-                                                      if (auto s = weak.lock()) s->CompleteStream();
-                                                  }),
-                                                  false, false);
+    sound_stop_monitor_ =
+        CoroutineHandler::Start(engine::Nested(std::make_shared<WaitForEndAudio>(shared_from_this())), Callback([weak] {
+                                    if (auto s = weak.lock()) s->CompleteStream();
+                                }),
+                                false, false);
 }
 
 void AudioStream::KillSoundStopMonitor() {
@@ -274,14 +276,15 @@ bool AudioStream::IsAttachedTo(const engine::GameObject* obj) const {
 }
 
 bool AudioStream::HasCompleteListener() const {
-    return std::any_of(on_complete_.begin(), on_complete_.end(), [](const Callback& a) { return static_cast<bool>(a); });
+    return std::any_of(on_complete_.begin(), on_complete_.end(),
+                       [](const Callback& a) { return static_cast<bool>(a); });
 }
 
 void AudioStream::LogClip(const std::string& msg, bool error) const {
     if (!error && !QLMSettings::Settings().audio_controller_debug) return;
     engine::AudioSource* s = src();
-    std::string text = "Audio: " + (s ? s->GetGameObject()->Name() : std::string("source is missing")) + " [" + GetClipName() +
-                       "] " + msg;
+    std::string text = "Audio: " + (s ? s->GetGameObject()->Name() : std::string("source is missing")) + " [" +
+                       GetClipName() + "] " + msg;
     if (error)
         engine::Debug::LogError(text);
     else

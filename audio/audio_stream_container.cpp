@@ -132,9 +132,10 @@ void AudioStreamContainer::OnPrepareNewSound() {
     for (const auto& w : snapshot) {
         if (w->HasCompleteListener()) {
             --counter;
-            AudioControllerBase::LogMessage("[" + stream_type_name_ + "] Sound " + w->GetClipName() +
-                                                " cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
-                                            true);
+            AudioControllerBase::LogMessage(
+                "[" + stream_type_name_ + "] Sound " + w->GetClipName() +
+                    " cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
+                true);
             continue;
         }
         w->Stop(0);

@@ -12,6 +12,10 @@ template <>
 struct engine::EnumInfo<QLM::StreamGroup> {
     using G = QLM::StreamGroup;
     static constexpr EnumEntry<G> entries[] = {
-        {G::FX, "FX"}, {G::VOICE, "VOICE"}, {G::MUSIC, "MUSIC"}, {G::AMBIENT, "AMBIENT"}, {G::TRANSFORMATION, "TRANSFORMATION"},
+        {G::FX, "FX"},
+        {G::VOICE, "VOICE"},
+        {G::MUSIC, "MUSIC"},
+        {G::AMBIENT, "AMBIENT"},
+        {G::TRANSFORMATION, "TRANSFORMATION"},
     };
 };

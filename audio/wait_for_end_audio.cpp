@@ -15,7 +15,8 @@ bool WaitForEndAudio::MoveNext() {
     if (!src) return false;
     try {
         const bool listens = !src->IgnoreListenerPause();
-        if (stream->container()->HandleTimeScale() && listens) src->SetPitch(stream->pitch_self() * engine::Time::TimeScale());
+        if (stream->container()->HandleTimeScale() && listens)
+            src->SetPitch(stream->pitch_self() * engine::Time::TimeScale());
         // The engine's source does not count as playing while the listener pause holds it; a
         // sound started during the pause still has its whole clip to play.
         const bool held = listens && engine::AudioListener::Pause();

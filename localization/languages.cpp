@@ -80,7 +80,8 @@ Language Languages::GetNextLanguage() {
 }
 
 void Languages::SetLanguage(Language language) {
-    if (engine::Application::IsDevelopmentBuild()) engine::Debug::Log("Languages: SetLanguage to " + LanguageName(language));
+    if (engine::Application::IsDevelopmentBuild())
+        engine::Debug::Log("Languages: SetLanguage to " + LanguageName(language));
     LocalizationManager::SetLanguage(language);
 }
 
@@ -99,8 +100,8 @@ void Languages::SaveSetting(Language language) {
 }
 
 bool Languages::IsMuslim() {
-    static constexpr const char* kNames[] = {"Kazakh",     "Albanian", "Kyrgyz", "Sinhala",
-                                             "Turkish",    "Indonesian", "Arabic", "Bengali"};
+    static constexpr const char* kNames[] = {"Kazakh",  "Albanian",   "Kyrgyz", "Sinhala",
+                                             "Turkish", "Indonesian", "Arabic", "Bengali"};
     std::string os = GetOSLanguage();
     return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return os == n; });
 }

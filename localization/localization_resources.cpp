@@ -17,7 +17,8 @@ void LocalizationResources::InitLanguage() { InitLanguageSounds(Languages::Detec
 void LocalizationResources::InitLanguage(Language required_lang) {
     if (required_lang == loaded_lang_) return;
     if (!Languages::IsAvailable(required_lang)) {
-        engine::Debug::LogError(std::string(log_prefix) + "Language are not available for project " + LanguageName(required_lang));
+        engine::Debug::LogError(std::string(log_prefix) + "Language are not available for project " +
+                                LanguageName(required_lang));
         return;
     }
     InitLanguageSounds(required_lang);

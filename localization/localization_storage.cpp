@@ -46,8 +46,9 @@ void LocalizationStorage::AddSound(engine::AudioClip* clip, SoundMap& dictionary
     if (!clip) return;
     const std::string& name = clip->Name();
     if (!dictionary.emplace(SoundKey(name), clip).second) {
-        Utils::LogException(engine::ArgumentException("An item with the same key has already been added. Key: " + SoundKey(name)),
-                            std::string(log_prefix) + "Can't add sound [" + name + "]");
+        Utils::LogException(
+            engine::ArgumentException("An item with the same key has already been added. Key: " + SoundKey(name)),
+            std::string(log_prefix) + "Can't add sound [" + name + "]");
     }
 }
 

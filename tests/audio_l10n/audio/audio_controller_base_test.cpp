@@ -205,21 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::pair<const char*, std::function<void()>>{"PlaySound",
                                                       [] {
-                                                          PlayingSound s = AudioController::PlaySound("a", StreamGroup::AMBIENT);
+                                                          PlayingSound s =
+                                                              AudioController::PlaySound("a", StreamGroup::AMBIENT);
                                                           EXPECT_FLOAT_EQ(s, 0.1f);
                                                           EXPECT_TRUE(s == PlayingSound::Empty);
                                                       }},
         std::pair<const char*, std::function<void()>>{
             "StopSound", [] { EXPECT_EQ(AudioController::StopSound("a", StreamGroup::AMBIENT), 0); }},
-        std::pair<const char*, std::function<void()>>{"Release", [] { AudioController::Release(StreamGroup::AMBIENT); }},
+        std::pair<const char*, std::function<void()>>{"Release",
+                                                      [] { AudioController::Release(StreamGroup::AMBIENT); }},
         std::pair<const char*, std::function<void()>>{
             "IsSoundPlaying", [] { EXPECT_FALSE(AudioController::IsSoundPlaying("a", StreamGroup::AMBIENT)); }},
-        std::pair<const char*, std::function<void()>>{"MuteStreams",
-                                                      [] { AudioController::MuteStreams(StreamGroup::AMBIENT, true, true); }},
+        std::pair<const char*, std::function<void()>>{
+            "MuteStreams", [] { AudioController::MuteStreams(StreamGroup::AMBIENT, true, true); }},
         std::pair<const char*, std::function<void()>>{
             "GetGroupVolume", [] { EXPECT_FLOAT_EQ(AudioController::GetGroupVolume(StreamGroup::AMBIENT), 0); }},
-        std::pair<const char*, std::function<void()>>{"SetStreamsVolume",
-                                                      [] { AudioController::SetStreamsVolume(StreamGroup::AMBIENT, 0.5f); }},
+        std::pair<const char*, std::function<void()>>{
+            "SetStreamsVolume", [] { AudioController::SetStreamsVolume(StreamGroup::AMBIENT, 0.5f); }},
         std::pair<const char*, std::function<void()>>{"Common",
                                                       [] { EXPECT_FALSE(Common::IsSoloGroup(StreamGroup::AMBIENT)); }},
         std::pair<const char*, std::function<void()>>{
@@ -268,7 +270,8 @@ TEST_F(AudioFrontTest, IsSoundPlayingLooksAtTheCurrentClipUnlessAskedForTheWhole
     EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("a", true));
     EXPECT_FALSE(AudioControllerBase::IsSoundPlaying(""));
     // The hook may claim a sound the group does not play.
-    Group(StreamGroup::FX)->OnSoundPlayingRequest() += [](const std::string& name, int& n) { n += name == "elsewhere"; };
+    Group(StreamGroup::FX)->OnSoundPlayingRequest() +=
+        [](const std::string& name, int& n) { n += name == "elsewhere"; };
     EXPECT_TRUE(AudioController::IsSoundPlaying("elsewhere", StreamGroup::FX));
     EXPECT_FALSE(AudioController::IsSoundPlaying("c", StreamGroup::FX));
 }

@@ -181,8 +181,9 @@ TEST_F(AudioRequestTest, AReusedSoundKeepsItsCompletionAndGetsTheNewOne) {
 TEST_F(AudioRequestTest, TheGroupTypedFormsPlayInTheirGroup) {
     PlayingSound clip = AudioController::PlaySound(LocalizationManager::GetSound("a"), StreamGroup::VOICE, 0.5f);
     EXPECT_EQ(StreamOf(clip)->container(), Group(StreamGroup::VOICE));
-    PlayingSound clips = AudioController::PlaySound({LocalizationManager::GetSound("c"), LocalizationManager::GetSound("a")},
-                                                    StreamGroup::FX, std::vector<float>{0, 1});
+    PlayingSound clips =
+        AudioController::PlaySound({LocalizationManager::GetSound("c"), LocalizationManager::GetSound("a")},
+                                   StreamGroup::FX, std::vector<float>{0, 1});
     EXPECT_TRUE(clips.IsSequence());
     EXPECT_NEAR(clips, 0.1f + 1 + 1 + 2 + 2 * engine::Time::DeltaTime(), 1e-3f);
     // A pause before every clip.

@@ -98,9 +98,8 @@ TEST_F(AudioStreamTest, AnIdleWrapperHasATenthLeftAndASequenceItsFullLengthWhere
 
 TEST_F(AudioStreamTest, ASequenceWithAPauseAndTwoPassesCompletesOnce) {
     int completed = 0;
-    PlayingSound sound = AudioControllerBase::Play(std::vector<std::string>{"a", "||1.5", "b"})
-                             .OnComplete([&] { ++completed; })
-                             .Start();
+    PlayingSound sound =
+        AudioControllerBase::Play(std::vector<std::string>{"a", "||1.5", "b"}).OnComplete([&] { ++completed; }).Start();
     sound.Loops(2);
     engine::AudioSource* src = SourceOf(sound);
     ASSERT_TRUE(sound.IsSequence());
@@ -131,9 +130,10 @@ TEST_F(AudioStreamTest, ASequenceWithAPauseAndTwoPassesCompletesOnce) {
 TEST_F(AudioStreamTest, RepetitionsCannotBeAddedToARunningSinglePlay) {
     PlayingSound sound = Play("a");
     sound.Loops(3);
-    EXPECT_EQ(Errors("Set repetitions not supported for started single play. Try set number of repetitions before Start "
-                     "playback."),
-              1);
+    EXPECT_EQ(
+        Errors("Set repetitions not supported for started single play. Try set number of repetitions before Start "
+               "playback."),
+        1);
     EXPECT_FALSE(SourceOf(sound)->Loop());
     EXPECT_EQ(sound.Loops(), 0);
     StepSeconds(2.1f);
@@ -198,7 +198,8 @@ TEST_F(AudioSoloStreamTest, ASoloGroupStopsTheOthersExceptSoundsWithCompletionLi
     EXPECT_FALSE(plain.IsPlaying());
     EXPECT_TRUE(listened.IsPlaying());
     EXPECT_TRUE(third.IsPlaying());
-    EXPECT_EQ(Errors("Audio ► [FX] Sound b cannot be stopped due to SOLO playback, as it has listeners for OnComplete."), 1);
+    EXPECT_EQ(
+        Errors("Audio ► [FX] Sound b cannot be stopped due to SOLO playback, as it has listeners for OnComplete."), 1);
 }
 
 TEST_F(AudioStreamTest, OnStopListenersRunBeforeTheCompletionActions) {
@@ -250,12 +251,13 @@ TEST_F(AudioStreamTest, AnExceptionInACompletionActionIsLogged) {
 
 TEST_F(AudioStreamTest, ASourceDestroyedUnderItsWrapper) {
     PlayingSound sound = Play("c");
-    AudioStream* stream = StreamOf(sound);
+    std::shared_ptr<AudioStream> stream = Group(StreamGroup::FX)->Elements().front();
     engine::Object::Destroy(stream->src());
     Step(2);  // gone at the end of the first frame; the wait sees it on the next
 
     EXPECT_FALSE(sound.IsPlaying());  // the end monitor's wait ended and the wrapper was reset
     EXPECT_FALSE(static_cast<bool>(*stream));
+    EXPECT_TRUE(Group(StreamGroup::FX)->Elements().empty());  // it left the pool
     AudioHandler request = AudioControllerBase::Play(std::vector<std::string>{"a"});
     EXPECT_TRUE(stream->Play(request, true) == PlayingSound::Empty);
     EXPECT_EQ(Errors("Play is called on null AudioSource"), 1);

@@ -55,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"NothingOffered", 0, SystemLanguage::German, R"([])", L::English}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 class LanguagesTest : public testing::AudioTest {};
 
 TEST_F(LanguagesTest, DetectionWithoutTheAvailabilityTestKeepsTheDeviceLanguage) {

@@ -116,9 +116,10 @@ TEST_F(LocalizationManagerTest, AnEmptyLanguageFolderFallsThroughToTheSharedClip
 
 TEST_F(LocalizationManagerTest, CallsBeforeTheStartAreReported) {
     EXPECT_EQ(LocalizationManager::GetSound("kx-1"), nullptr);
-    EXPECT_EQ(Errors("LocalizationManager: You try to get the AudioClip [kx-1] early. Resources are still being analyzed. "
-                     "Everything should be ready during the transition from the initialization scene."),
-              1);
+    EXPECT_EQ(
+        Errors("LocalizationManager: You try to get the AudioClip [kx-1] early. Resources are still being analyzed. "
+               "Everything should be ready during the transition from the initialization scene."),
+        1);
     auto clip = engine::AudioClip::Silent("late", 1);
     LocalizationManager::AddSound(clip.get(), true);
     EXPECT_EQ(Errors("LocalizationManager: You try to add the AudioClip [late] early."), 1);
