@@ -8,10 +8,10 @@ class Time {
 public:
     static float DeltaTime() { return delta_time_; }
     static float UnscaledDeltaTime() { return unscaled_delta_time_; }
-    static float GetTime() { return time_; }
-    static float UnscaledTime() { return unscaled_time_; }
-    static float RealtimeSinceStartup() { return realtime_; }
-    static float TimeSinceLevelLoad() { return time_ - level_load_time_; }
+    static float GetTime() { return static_cast<float>(time_); }
+    static float UnscaledTime() { return static_cast<float>(unscaled_time_); }
+    static float RealtimeSinceStartup() { return static_cast<float>(realtime_); }
+    static float TimeSinceLevelLoad() { return static_cast<float>(time_ - level_load_time_); }
     static int FrameCount() { return frame_count_; }
     static float TimeScale() { return time_scale_; }
     // Negative scales are refused (clamped to 0), like a real engine.
@@ -28,10 +28,11 @@ public:
 private:
     static inline float delta_time_ = 0;
     static inline float unscaled_delta_time_ = 0;
-    static inline float time_ = 0;
-    static inline float unscaled_time_ = 0;
-    static inline float realtime_ = 0;
-    static inline float level_load_time_ = 0;
+    // Sums kept in double: adding float frame steps drifts a frame off within seconds.
+    static inline double time_ = 0;
+    static inline double unscaled_time_ = 0;
+    static inline double realtime_ = 0;
+    static inline double level_load_time_ = 0;
     static inline float time_scale_ = 1;
     static inline float maximum_delta_time_ = 1.0f / 3.0f;
     static inline int frame_count_ = 0;
