@@ -132,18 +132,18 @@ struct VibrationSpec {
     bool fade_out;
 };
 
-Tween Vibration(Transform* t, float duration, const VibrationSpec& spec) {
+Tween Vibration(Transform* t, float duration, const VibrationSpec& shape) {
     if (!Acceptable(duration, t != nullptr)) return {};
     auto* v = NewTween<detail::VibrationTween>(t, duration);
     v->transform = t;
-    v->channel = spec.channel;
-    v->shake = spec.shake;
-    v->strength = spec.strength;
-    v->vibrato = spec.vibrato;
-    v->elasticity = spec.elasticity;
-    v->randomness = spec.randomness;
-    v->snapping = spec.snapping;
-    v->fade_out = spec.fade_out;
+    v->channel = shape.channel;
+    v->shake = shape.shake;
+    v->strength = shape.strength;
+    v->vibrato = shape.vibrato;
+    v->elasticity = shape.elasticity;
+    v->randomness = shape.randomness;
+    v->snapping = shape.snapping;
+    v->fade_out = shape.fade_out;
     return Handle(v);
 }
 
