@@ -1,6 +1,8 @@
 #include "runner.h"
 
 #include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,8 +44,6 @@ public:
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("runner_test_" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "assets/scenes");
         Write("assets/scenes/build.json", R"({"scenes": ["Tap"]})");
         Write("assets/scenes/Tap.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -54,9 +54,8 @@ protected:
         Application::SetAssetsPath((root_ / "assets").string());
         TypeRegistry::Register<TapCounter>("TapCounter");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
 
     int Run(const std::string& script) {
         Write("script.scn", script);
@@ -67,7 +66,7 @@ protected:
         return RunHeadless(options);
     }
 
-    fs::path root_;
+    testsupport::TempFolder root_{"runner_test"};
 };
 
 TEST_F(RunnerTest, AScriptTapsDragsAndPressesKeys) {

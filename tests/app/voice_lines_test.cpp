@@ -1,6 +1,8 @@
 // The voice-line scenario: a test scene whose probe plays two lines in a row the way scene scripts
 // do, run by the headless runner from tests/app/scenarios/voice_lines.scn.
 #include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,8 +75,6 @@ private:
 class VoiceLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("voice_lines_test_" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "assets/scenes");
         Write("assets/scenes/build.json", R"({"scenes": ["Voice"]})");
         Write("assets/scenes/Voice.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -90,14 +90,10 @@ protected:
         Application::SetSystemLanguage(SystemLanguage::English);
         TypeRegistry::Register<VoiceLinesProbe>("VoiceLinesProbe");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    void Write(const std::string& rel, const std::string& text) {
-        fs::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
 
-    fs::path root_;
+    testsupport::TempFolder root_{"voice_lines_test"};
 };
 
 TEST_F(VoiceLinesTest, TheSecondLineStartsWhenTheFirstEndsInEveryLanguage) {

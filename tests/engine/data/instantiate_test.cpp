@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,20 +55,14 @@ protected:
     void SetUp() override {
         RegisterEngineTypes();
         TypeRegistry::Register<Holder>("Holder");
-        root_ = std::filesystem::temp_directory_path() / ("ps_data_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_ / "scenes");
-        Application::SetAssetsPath(root_.string());
+        Application::SetAssetsPath(root_.Root().string());
     }
     void TearDown() override {
         SceneManager::Shutdown();
         Resources::UnloadAll();
-        std::filesystem::remove_all(root_);
     }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
-    std::filesystem::path root_;
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
+    testsupport::TempFolder root_{"ps_data"};
     ScopedLogCapture log_;
 };
 
