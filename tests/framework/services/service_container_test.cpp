@@ -70,6 +70,7 @@ TEST_F(ServiceContainerTest, TheEventSystemTakesInputAndTheCanvasComesWithTheFir
 }
 
 TEST_F(ServiceContainerTest, InstantiateUIPlacesFirstOrOnTopAndKeepsTheTemplatesAnchoredPosition) {
+    engine::RegisterEngineTypes();  // copies keep their rect
     // Templates whose world pose differs from their anchored position.
     engine::GameObject* holder = engine::GameObject::CreateWith<engine::RectTransform>("Holder");
     holder->GetTransform()->SetPosition({300, 200, 0});
@@ -89,8 +90,12 @@ TEST_F(ServiceContainerTest, InstantiateUIPlacesFirstOrOnTopAndKeepsTheTemplates
     EXPECT_EQ(canvas->GetChild(0)->GetGameObject(), b);
     EXPECT_EQ(canvas->GetChild(1)->GetGameObject(), a);
     EXPECT_EQ(canvas->GetChild(2)->GetGameObject(), c);
-    EXPECT_EQ(static_cast<engine::RectTransform*>(a->GetTransform())->AnchoredPosition(), engine::Vector2(10, 20));
-    EXPECT_EQ(static_cast<engine::RectTransform*>(b->GetTransform())->AnchoredPosition(), engine::Vector2(-5, 7));
+    auto anchored = [](engine::GameObject* go) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(go->GetTransform());
+        return rect ? rect->AnchoredPosition() : engine::Vector2(1e6f, 1e6f);
+    };
+    EXPECT_EQ(anchored(a), engine::Vector2(10, 20));
+    EXPECT_EQ(anchored(b), engine::Vector2(-5, 7));
 }
 
 TEST_F(ServiceContainerTest, OneAgentPerTypeAndASecondComponentRemovesItself) {
@@ -215,7 +220,9 @@ TEST_P(UIAgentTemplateTest, TheAgentGoesOnTheCanvasFirstOrLast) {
     ASSERT_EQ(canvas->ChildCount(), 2);
     const int at = c.place_first ? 0 : 1;
     EXPECT_EQ(canvas->GetChild(at)->GetGameObject(), ProbeUIAgent::Agent()->GetGameObject());
-    EXPECT_EQ(static_cast<engine::RectTransform*>(canvas->GetChild(at))->AnchoredPosition(), engine::Vector2(4, 8));
+    auto* rect = dynamic_cast<engine::RectTransform*>(canvas->GetChild(at));
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(4, 8));
 }
 
 constexpr const char* kUIPanel =
