@@ -5,6 +5,8 @@
 
 namespace QLM {
 
+void GoToSceneButton::Click(engine::PointerEventData&) { Click(); }
+
 void GoToSceneButton::Click() {
     if (resetGameMode && SceneLinks::resetGameMode) SceneLinks::resetGameMode();
     SceneLoaderBase::SwitchToScene(safeTarget.empty() ? engine::EnumName(target) : safeTarget, -1);

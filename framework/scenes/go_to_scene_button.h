@@ -1,24 +1,25 @@
 #pragma once
-// Switches to a scene when clicked: `safeTarget` when it is set, else the scene of `target`.
-//
-// UI seam: derives from PointerClickBase once the UI toolkit lands, whose click calls Click.
+// Switches to a scene when its UI element is clicked: `safeTarget` when it is set, else the scene
+// of `target`.
 #include <string>
 
-#include "engine/core/behaviour.h"
 #include "engine/data/reflect.h"
 #include "framework/scenes/scenes.h"
+#include "framework/ui/pointer_click_base.h"
 
 namespace QLM {
 
-class GoToSceneButton : public engine::Behaviour {
+class GoToSceneButton : public PointerClickBase {
 public:
     void Reflect(engine::FieldVisitor& f) override {
+        PointerClickBase::Reflect(f);
         f("safeTarget", safeTarget);
         f("resetGameMode", resetGameMode);
         f("target", target);
-        f.Method("Click", &GoToSceneButton::Click);
+        f.Method("Click", static_cast<void (GoToSceneButton::*)()>(&GoToSceneButton::Click));
     }
 
+    void Click(engine::PointerEventData& eventData) override;
     void Click();
 
     std::string safeTarget;  // a scene name; wins when not empty

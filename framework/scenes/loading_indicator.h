@@ -1,16 +1,20 @@
 #pragma once
-// Shows load progress as the fill amount of an image.
-//
-// UI seam: `indicator` is the image on this object once the UI toolkit lands; until then the
-// fill amount is kept here.
+// Shows load progress as the fill amount of the image on its object.
+#include "engine/core/object.h"
 #include "framework/scenes/loading_progress_view.h"
+
+namespace engine {
+class Image;
+}
 
 namespace QLM {
 
 class LoadingIndicator : public LoadingProgressView {
 public:
-    void ShowProgress(float progress) override { fill_amount = progress; }
-    float fill_amount = 0;
+    void Awake() override;
+    void ShowProgress(float progress) override;
+
+    engine::Ref<engine::Image> indicator;
 };
 
 }  // namespace QLM

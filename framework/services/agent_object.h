@@ -32,16 +32,15 @@ public:
     // Builds the agent from the template at `path` beneath the service host when none is
     // registered. A missing template, or one that yields no agent, logs a warning and gives false.
     static bool CheckAgent(const std::string& path) {
-        if (Agent()) return true;
-        auto* original = engine::Resources::Load<engine::GameObject>(path);
-        if (original && original->GetComponentInChildren<T>(true)) {
-            engine::GameObject* copy = ServiceContainer::Instantiate(original);
-            if (Agent()) return true;
-            // The copy's agent did not register (it sits on an inactive part): no half-built agent.
-            engine::Object::Destroy(copy);
-        }
-        engine::Debug::LogWarning(::QLM::TypeName<T>() + ": Prefab not found to path " + path);
-        return false;
+        return CheckTemplateAgent(path, [](engine::GameObject* original) { return ServiceContainer::Instantiate(original); });
+    }
+
+    // As CheckAgent with a path, but the copy goes on the service canvas, beneath its other
+    // children when `place_first` is set.
+    static bool CheckUIAgent(const std::string& path, bool place_first) {
+        return CheckTemplateAgent(path, [place_first](engine::GameObject* original) {
+            return ServiceContainer::InstantiateUI(original, place_first);
+        });
     }
 
     // Destroys `obj` after `delay` seconds, except the service host itself.
@@ -78,6 +77,20 @@ protected:
     virtual void OnAgentDestroyed() {}
 
 private:
+    template <class Place>
+    static bool CheckTemplateAgent(const std::string& path, Place&& place) {
+        if (Agent()) return true;
+        auto* original = engine::Resources::Load<engine::GameObject>(path);
+        if (original && original->GetComponentInChildren<T>(true)) {
+            engine::GameObject* copy = place(original);
+            if (Agent()) return true;
+            // The copy's agent did not register (it sits on an inactive part): no half-built agent.
+            if (copy) engine::Object::Destroy(copy);
+        }
+        engine::Debug::LogWarning(::QLM::TypeName<T>() + ": Prefab not found to path " + path);
+        return false;
+    }
+
     static inline engine::Ref<T> agent_;
     bool registered_ = false;
 };

@@ -3,6 +3,11 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/data/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/standalone_input_module.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace QLM {
 
@@ -10,10 +15,16 @@ namespace {
 
 constexpr const char* kContainerName = "ServiceContainer";
 constexpr const char* kEventSystemName = "EventSystem";
+constexpr const char* kCanvasName = "ServiceCanvas";
 
 engine::Ref<engine::GameObject>& Container() {
     static engine::Ref<engine::GameObject> container;
     return container;
+}
+
+engine::Ref<engine::RectTransform>& CanvasContainer() {
+    static engine::Ref<engine::RectTransform> canvas_container;
+    return canvas_container;
 }
 
 }  // namespace
@@ -37,9 +48,37 @@ void ServiceContainer::CheckContainer() {
     engine::Object::DontDestroyOnLoad(root);
     container = root;
     engine::GameObject* events = engine::GameObject::Create(kEventSystemName);
+    events->AddComponent<engine::EventSystem>();
     events->GetTransform()->SetParent(root->GetTransform(), false);
-    // UI seam: the UI toolkit's EventSystem and a StandaloneInputModule with its
-    // force-module-active switch on are added to `events` here.
+    // Forced active: the services' UI must take input whatever the device reports.
+    events->AddComponent<engine::StandaloneInputModule>()->SetForceModuleActive(true);
+}
+
+void ServiceContainer::CheckCanvas() {
+    CheckContainer();
+    auto& canvas_container = CanvasContainer();
+    if (IsLive(canvas_container.Get())) return;
+    engine::RectTransform* rect = nullptr;
+    engine::Canvas* canvas = CanvasConstructor::CreateCanvas(kCanvasName, engine::RenderMode::ScreenSpaceOverlay, rect);
+    canvas->SetSortingOrder(kCanvasSortingOrder);
+    canvas_container = rect;
+    rect->SetParent(Container()->GetTransform(), false);
+}
+
+engine::RectTransform* ServiceContainer::ExistingCanvas() {
+    engine::RectTransform* rect = CanvasContainer().Get();
+    return IsLive(rect) ? rect : nullptr;
+}
+
+engine::GameObject* ServiceContainer::InstantiateUI(engine::GameObject* original, bool place_first) {
+    CheckCanvas();
+    engine::GameObject* copy = engine::Instantiate(original, CanvasContainer().Get(), false);
+    if (!copy) return nullptr;
+    auto* from = original ? dynamic_cast<engine::RectTransform*>(original->GetTransform()) : nullptr;
+    if (auto* to = dynamic_cast<engine::RectTransform*>(copy->GetTransform()); from && to)
+        to->SetAnchoredPosition(from->AnchoredPosition());
+    if (place_first) copy->GetTransform()->SetAsFirstSibling();
+    return copy;
 }
 
 engine::GameObject* ServiceContainer::GetGameObject() {

@@ -1,8 +1,13 @@
 #pragma once
 // The persistent host of the framework's agents: one root object "ServiceContainer" that survives
-// every scene load, built by the first service call that needs it, with an "EventSystem" child.
+// every scene load, built by the first service call that needs it, with an "EventSystem" child and,
+// for the agents that show UI, the overlay canvas "ServiceCanvas" drawn above every scene canvas.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace QLM {
 
@@ -22,8 +27,16 @@ public:
     // The root object when it exists, without building it.
     static engine::GameObject* Existing();
 
-    // UI seam: the overlay canvas "ServiceCanvas" (sorting order 32766) with `CheckCanvas()` and
-    // `InstantiateUI(template, place_first)` comes with the UI toolkit's CanvasConstructor.
+    // Builds the canvas when missing, copies the template beneath it in local coordinates with the
+    // template's anchored position; `place_first` puts it beneath the canvas's other children.
+    static engine::GameObject* InstantiateUI(engine::GameObject* original, bool place_first);
+    // Builds the root object and the overlay canvas "ServiceCanvas" when missing.
+    static void CheckCanvas();
+    // The canvas's rect when it exists, without building it.
+    static engine::RectTransform* ExistingCanvas();
+
+    // One below the largest 16-bit order, so that one canvas can still go above the services.
+    static constexpr int kCanvasSortingOrder = 32766;
 };
 
 // True while the object lives and neither it nor a parent is waiting for its destruction at the

@@ -7,6 +7,8 @@
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 
@@ -62,6 +64,32 @@ void TellReceivers(F&& call) {
     }
 }
 
+// The overlay of the template: the canvas group's alpha and the background graphic's colour. Its
+// own copy of the opacity keeps a fade finite when the group goes away under it.
+class GroupOverlay : public ServiceFade::Overlay {
+public:
+    GroupOverlay(engine::CanvasGroup* group, engine::Graphic* background)
+        : group_(group), background_(background), alpha_(group->Alpha()) {
+        if (background) color_ = background->GetColor();
+    }
+    float Alpha() const override { return group_ ? group_->Alpha() : alpha_; }
+    void SetAlpha(float alpha) override {
+        alpha_ = engine::Mathf::Clamp01(alpha);
+        if (group_) group_->SetAlpha(alpha_);
+    }
+    engine::Color Color() const override { return background_ ? background_->GetColor() : color_; }
+    void SetColor(const engine::Color& color) override {
+        color_ = color;
+        if (background_) background_->SetColor(color);
+    }
+
+private:
+    engine::Ref<engine::CanvasGroup> group_;
+    engine::Ref<engine::Graphic> background_;
+    float alpha_;
+    engine::Color color_ = engine::Color::Black;
+};
+
 }  // namespace
 
 // ---- FadeJob ----
@@ -95,9 +123,12 @@ void ServiceFade::FadeJob::Finish() {
 void ServiceFade::OnAgentCreated() {
     children.clear();
     for (engine::Transform* child : GetTransform()->Children()) children.emplace_back(child->GetGameObject());
-    // UI seam: take the canvas group of this object as the overlay and its background image for
-    // the colour; the image's colour in the template becomes `default_color`.
-    if (!fade_group) fade_group = std::make_shared<PlainOverlay>();
+    if (!fade_group) {
+        if (auto* group = GetComponent<engine::CanvasGroup>())
+            fade_group = std::make_shared<GroupOverlay>(group, GetComponent<engine::Graphic>());
+        else
+            fade_group = std::make_shared<PlainOverlay>();
+    }
     default_color = fade_group->Color();
     GetGameObject()->SetActive(false);  // the overlay starts hidden
 }
@@ -114,10 +145,8 @@ ServiceFade::Overlay* ServiceFade::CurrentOverlay() {
 }
 
 bool ServiceFade::CheckFadeAgent() {
-    if (Agent()) return true;
-    // UI seam: CheckUIAgent(kTemplatePath, true) once the service canvas exists, so that the
-    // overlay is the canvas's first child, beneath the later UI agents.
-    return CheckAgent(kTemplatePath);
+    // The canvas's first child: drawn beneath the later UI agents (message boxes, warnings).
+    return CheckUIAgent(kTemplatePath, true);
 }
 
 void ServiceFade::SetOverlayVisible(bool visible) { GetGameObject()->SetActive(visible); }

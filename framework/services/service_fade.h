@@ -98,8 +98,8 @@ public:
     // ---- the agent ----
     // The overlay of the agent, or null without one.
     static Overlay* CurrentOverlay();
-    // UI seam: the agent takes the canvas group and background image of its object when it is
-    // created; until the UI toolkit lands it keeps a PlainOverlay. Tests hand it their own.
+    // The agent takes the canvas group and background graphic of its object when it is created; an
+    // object without a canvas group keeps a PlainOverlay (an invisible fade). Tests hand it their own.
     void SetOverlay(std::shared_ptr<Overlay> overlay);
     const engine::Color& DefaultColor() const { return default_color; }
 

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/scenes/loadable_async_operation.h"
 #include "framework/scenes/load_resources.h"
 #include "framework/scenes/loadable_object.h"
 #include "framework/scenes/loading_indicator.h"
 #include "framework/scenes/loading_percent.h"
+#include "framework/scenes/loading_progress_rect.h"
 #include "framework/scenes/scenes_fixture.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/ui/service_message.h"
@@ -199,22 +203,34 @@ TEST_F(LoadablesTest, AFinishedOperationCallsBackAtOnceAndGivesADoneLoadable) {
     EXPECT_THROW(LoadableExtensions::OnComplete(op, nullptr), engine::ArgumentNullException);
 }
 
-TEST_F(LoadablesTest, IndicatorsShowTheEmptyStateWhenEnabledUntilTheNextReport) {
-    auto* ui = engine::GameObject::Create("Loading");
+TEST_F(LoadablesTest, IndicatorsDriveTheUIOfTheirObjectFromTheEmptyStateWhenEnabled) {
+    auto* ui = engine::GameObject::CreateWith<engine::RectTransform>("Loading");
     ui->SetActive(false);
+    auto* image = ui->AddComponent<engine::Image>();
     auto* fill = ui->AddComponent<LoadingIndicator>();
-    auto* percent = ui->AddComponent<LoadingPercent>();
+    auto* bar = ui->AddComponent<LoadingProgressRect>();
+    auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Percent");
+    label->GetTransform()->SetParent(ui->GetTransform(), false);
+    auto* text = label->AddComponent<engine::Text>();
+    auto* percent = label->AddComponent<LoadingPercent>();
+    auto* rect = static_cast<engine::RectTransform*>(ui->GetTransform());
     SceneLoaderBase::ChangeLoadProgress(0.4f);
-    fill->fill_amount = 0.7f;
+    image->SetFillAmount(0.7f);
+    text->SetText("old");
     ui->SetActive(true);
-    EXPECT_EQ(fill->fill_amount, 0);
-    EXPECT_EQ(percent->text, "");
+    EXPECT_EQ(fill->indicator.Get(), image);
+    EXPECT_EQ(image->FillAmount(), 0);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0, 1));
     SceneLoaderBase::ChangeLoadProgress(0.375f);
-    EXPECT_EQ(fill->fill_amount, 0.375f);
-    EXPECT_EQ(percent->text, "37.5%");
+    EXPECT_EQ(image->FillAmount(), 0.375f);
+    EXPECT_EQ(text->GetText(), "37.5%");
+    EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0.375f, 1));
     ui->SetActive(false);
     SceneLoaderBase::ChangeLoadProgress(0.9f);
-    EXPECT_EQ(fill->fill_amount, 0.375f);
+    EXPECT_EQ(image->FillAmount(), 0.375f);
+    EXPECT_EQ(percent->percent_field.Get(), text);
+    EXPECT_EQ(bar->transform.Get(), rect);
 }
 
 }  // namespace
