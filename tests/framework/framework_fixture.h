@@ -12,6 +12,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/engine_types.h"
 #include "engine/core/time.h"
 #include "engine/data/prefs.h"
 #include "engine/platform/application.h"
@@ -41,6 +42,7 @@ protected:
         std::filesystem::remove_all(prefs_);
         engine::Prefs::Reset();
         engine::Prefs::SetStorageFolder(prefs_.string());
+        engine::RegisterEngineTypes();
         RegisterFrameworkModule();
         if (with_scenes_) {
             engine::SceneManager::SetBuildList({"A", "B"});
