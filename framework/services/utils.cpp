@@ -1,5 +1,9 @@
 #include "framework/services/utils.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/game_object.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -102,6 +106,15 @@ std::string Utils::UnencodeHtml(const std::string& str) {
         from = at > 0 ? at - 1 : 0;
     }
     return out;
+}
+
+float Utils::GetClipLength(const engine::Animator* animator, const std::string& clipName) {
+    if (animator && animator->RuntimeAnimatorController())
+        for (const engine::AnimationClip* clip : animator->RuntimeAnimatorController()->AnimationClips())
+            if (clip && clip->Name() == clipName) return clip->Length();
+    std::string owner = animator && animator->GetGameObject() ? animator->GetGameObject()->Name() : "null";
+    engine::Debug::LogError("Animator [" + owner + "] have no clip with name: " + clipName);
+    return 0;
 }
 
 }  // namespace QLM

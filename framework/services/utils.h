@@ -20,6 +20,10 @@
 #include "engine/data/enum_info.h"
 #include "engine/platform/application.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace QLM {
 
 // Ticks of 100 ns, the unit of the stored time stamps.
@@ -123,9 +127,9 @@ public:
     static std::int64_t UtcTicksFromBinary(std::int64_t binary);
     static std::int64_t UtcNowTicks();
 
-    // Animation seam: GetClipLength(animator, clipName) — the first clip of the animator's controller
-    // with exactly that name, else the error "Animator [<name>] have no clip with name: <clip>" and
-    // 0 — comes with the engine's animator.
+    // Seconds of the first clip of the animator's controller with exactly that name; else the
+    // error "Animator [<name>] have no clip with name: <clip>" and 0.
+    static float GetClipLength(const engine::Animator* animator, const std::string& clipName);
 
     // ---- fades ----
     static float CalcMultiplier(float current, float target, float duration);

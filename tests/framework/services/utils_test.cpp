@@ -1,5 +1,11 @@
 #include "framework/services/utils.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,3 +153,19 @@ TEST(CatchedExceptionTest, MessageNamesThePrefixTypeAndMessageAndTheTraceIsClean
 
 }  // namespace
 }  // namespace QLM
+
+TEST(UtilsClipLengthTest, FirstClipOfThatNameOrZeroWithTheError) {
+    engine::ScopedLogCapture log;
+    auto controller = engine::AnimatorController::FromJson(
+        engine::Json::parse(R"({"clips": [{"name": "talk", "length": 0.6}, {"name": "idle", "length": 2.0}],
+                                "layers": [{"name": "Base Layer", "default": "idle",
+                                            "states": [{"name": "idle", "clip": "idle"}]}]})"),
+        "test");
+    engine::GameObject* go = engine::GameObject::Create("Plompi");
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller.get());
+    EXPECT_FLOAT_EQ(QLM::Utils::GetClipLength(animator, "talk"), 0.6f);
+    EXPECT_FLOAT_EQ(QLM::Utils::GetClipLength(animator, "Talk"), 0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Animator [Plompi] have no clip with name: Talk"));
+    engine::SceneManager::Shutdown();
+}
