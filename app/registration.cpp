@@ -1,15 +1,22 @@
 #include "registration.h"
 
+#include "audio/audio_l10n_module.h"
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "localization/localization_module.h"
+#include "services/ads/ads_interop.h"
+#include "services/ads/ads_module.h"
 
 namespace app {
 
 void RegisterAll() {
     engine::RegisterEngineTypes();
     QLM::RegisterFrameworkModule();
+    QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    QLM::RegisterLocalizationModule();
+    QLM::RegisterAdsModule();
 }
 
 }  // namespace app

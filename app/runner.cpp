@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -19,11 +20,14 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/prefs.h"
+#include "engine/data/resources.h"
 #include "engine/data/scene_file.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen_capture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "frame_driver.h"
 #include "registration.h"
 
@@ -42,9 +46,9 @@ struct Platform {
     RuntimePlatform value;
 };
 constexpr Platform kPlatforms[] = {
-    {"android", RuntimePlatform::Android},   {"ios", RuntimePlatform::IPhonePlayer},
-    {"linux", RuntimePlatform::LinuxPlayer}, {"windows", RuntimePlatform::WindowsPlayer},
-    {"osx", RuntimePlatform::OSXPlayer},     {"editor", RuntimePlatform::LinuxEditor},
+    {"android", RuntimePlatform::Android},       {"ios", RuntimePlatform::IPhonePlayer},
+    {"linux", RuntimePlatform::LinuxPlayer},     {"windows", RuntimePlatform::WindowsPlayer},
+    {"osx", RuntimePlatform::OSXPlayer},         {"editor", RuntimePlatform::LinuxEditor},
 };
 
 bool ParseNumber(const std::string& text, long& out) {
@@ -60,17 +64,45 @@ bool ParseNumber(const std::string& text, long& out) {
 // Prints the hierarchy of every loaded scene.
 void Dump(std::ostream& out) {
     std::function<void(GameObject*, int)> walk = [&](GameObject* go, int depth) {
-        out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->Name()
-            << (go->ActiveSelf() ? "" : " (inactive)");
-        for (size_t i = 1; i < go->Components().size(); ++i)
-            out << (i == 1 ? " [" : ", ") << go->Components()[i]->TypeName();
+        out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->Name() << (go->ActiveSelf() ? "" : " (inactive)");
+        for (size_t i = 1; i < go->Components().size(); ++i) out << (i == 1 ? " [" : ", ") << go->Components()[i]->TypeName();
         if (go->Components().size() > 1) out << "]";
+        if (auto* rect = dynamic_cast<RectTransform*>(go->GetTransform())) {
+            // Screen pixels, to a hundredth: float noise would only blur the picture.
+            Rect r = RectTransformUtility::ScreenRect(rect);
+            auto round = [](float v) { return std::round(v * 100) / 100 + 0.0f; };
+            out << " rect(" << round(r.x) << ", " << round(r.y) << ", " << round(r.width) << ", " << round(r.height) << ")";
+        }
         out << "\n";
         for (Transform* t : go->GetTransform()->Children()) walk(t->GetGameObject(), depth + 1);
     };
     for (Scene* scene : SceneManager::LoadedScenes()) {
         out << "scene " << scene->Name() << (scene == SceneManager::GetActiveScene() ? " (active)" : "") << "\n";
         for (GameObject* root : scene->RootObjects()) walk(root, 1);
+    }
+}
+
+// The object at "Root/Child/…" in any loaded scene, active or not.
+GameObject* FindAnyObject(const std::string& path) {
+    std::string root_name = path.substr(0, path.find('/'));
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (GameObject* root : scene->RootObjects()) {
+            if (root->Name() != root_name) continue;
+            if (root_name.size() == path.size()) return root;
+            if (Transform* t = root->GetTransform()->Find(path.substr(root_name.size() + 1))) return t->GetGameObject();
+        }
+    return nullptr;
+}
+
+// `resource PATH FILE` lines: the resource is served from FILE (relative to the script) for this run.
+void ApplyResourceLines(const std::vector<std::string>& lines, const std::string& script) {
+    std::filesystem::path dir = std::filesystem::path(script).parent_path();
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string cmd, path, file;
+        if (!(in >> cmd) || cmd != "resource" || !(in >> path >> file)) continue;
+        std::filesystem::path full = std::filesystem::path(file).is_absolute() ? std::filesystem::path(file) : dir / file;
+        Resources::Redirect(path, full.string());
     }
 }
 
@@ -233,6 +265,7 @@ private:
             return true;
         }
         if (cmd == "expect") return Expect(arg, exit_code);
+        if (cmd == "resource") return true;  // applied before the game boots
         if (cmd == "tap" || cmd == "tap-at" || cmd == "press" || cmd == "release" || cmd == "drag" || cmd == "key")
             return Hands(cmd, arg, exit_code);
         return Fail("unknown command '" + cmd + "'", exit_code);
@@ -266,6 +299,11 @@ private:
         if (what == "active") {
             GameObject* go = GameObject::Find(rest);
             if (!go) return Fail("expect active " + rest + ": no active object at that path", exit_code);
+            return true;
+        }
+        if (what == "inactive") {
+            GameObject* go = FindAnyObject(rest);
+            if (go && go->ActiveInHierarchy()) return Fail("expect inactive " + rest + ": it is active", exit_code);
             return true;
         }
         return Fail("unknown expectation '" + what + "'", exit_code);
@@ -382,13 +420,13 @@ int Run(const Options& options, FrameDriver& driver) {
         }
         for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
+    ApplyResourceLines(lines, options.script);
     Script script(std::move(lines), log, driver);
 
     RegisterAll();
     driver.Install();
     SceneFile::InstallSceneSource();
-    if (!SceneFile::LoadBuildList())
-        Debug::LogError("No build list at " + Application::DataPath() + "/scenes/build.json");
+    if (!SceneFile::LoadBuildList()) Debug::LogError("No build list at " + Application::DataPath() + "/scenes/build.json");
     Loop::Boot();
 
     std::signal(SIGINT, [](int) { g_interrupted = 1; });

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_module.h"
 #include "engine/pool/pool_module.h"
 #include "engine/render/render_module.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
     RegisterInputModule();
     RegisterPhysicsModule();
     RegisterPoolModule();
+    RegisterUiModule();
 }
 
 }  // namespace engine

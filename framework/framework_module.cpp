@@ -2,11 +2,13 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "framework/scenes/scenes_module.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/ordered_scene_object.h"
 #include "framework/services/startup_hooks.h"
+#include "framework/ui/framework_ui.h"
 
 namespace QLM {
 
@@ -19,6 +21,8 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+    RegisterFrameworkUi();
+    RegisterScenesModule();
 
     // The next-frame queue drains every frame, paused or not, from the first frame on.
     engine::Loop::AddHook(engine::FramePhase::Update, [] { NextFrameCall::Drain(); });

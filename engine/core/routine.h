@@ -4,6 +4,9 @@
 // Reset) both run on the same runner.
 //
 //   Routine Blink(Behaviour* self) { co_await Seconds(0.5f); ...; co_await NextFrame(); }
+//
+// g++ 12 destroys a capturing lambda that is a temporary inside a co_await operand twice: write
+// `auto ready = Until([p] { ... }); co_await ready;`, never `co_await Until([p] { ... })`.
 #include <coroutine>
 #include <exception>
 #include <functional>

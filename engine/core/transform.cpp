@@ -123,7 +123,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
         local_scale_ = Vector3(div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z));
     }
     Touch();
-    OnParentChanged();
+    OnParentChanged(world_position_stays);
 
     // Joining a live parent wakes a template part up; leaving for a template puts it to sleep.
     bool now_active = !go->IsAsset() && go->ActiveInHierarchy();

@@ -89,8 +89,9 @@ protected:
         ++version_;
         has_changed_ = true;
     }
-    // Called after the parent changed (the UI rect recomputes itself).
-    virtual void OnParentChanged() {}
+    // Called after the parent changed (the UI rect recomputes itself); says whether the world
+    // pose was kept or the local one.
+    virtual void OnParentChanged(bool /*world_position_stays*/) {}
 
 private:
     friend class GameObject;

@@ -30,6 +30,7 @@ struct Cached {
 struct State {
     std::map<std::type_index, Registered> loaders;
     std::map<std::pair<std::type_index, std::string>, Cached> cache;
+    std::map<std::string, std::string> redirects;
     bool defaults = false;
 };
 
@@ -142,8 +143,23 @@ std::string Resources::Root() { return Application::DataPath(); }
 
 std::string Resources::FullPath(const std::string& relative) { return (fs::path(Root()) / relative).string(); }
 
+void Resources::Redirect(const std::string& path, const std::string& file) {
+    if (file.empty())
+        S().redirects.erase(path);
+    else
+        S().redirects[path] = file;
+}
+
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
     std::error_code ec;
+    if (auto it = S().redirects.find(path); it != S().redirects.end()) {
+        // The redirected file stands in for every extension of the kind asked for.
+        const std::string& file = it->second;
+        for (auto& ext : extensions)
+            if (file.size() >= ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0 &&
+                fs::is_regular_file(file, ec))
+                return file;
+    }
     for (auto& ext : extensions) {
         std::string full = FullPath(path + ext);
         if (fs::is_regular_file(full, ec)) return full;

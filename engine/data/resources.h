@@ -59,6 +59,10 @@ public:
     // extensions, in name order; for listers of registered asset kinds.
     static std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& extensions);
 
+    // Serves the resource at `path` from `file` (any folder) instead of the resource folder, for
+    // every asset kind; an empty `file` removes the redirection. Scenario scripts use it.
+    static void Redirect(const std::string& path, const std::string& file);
+
     // Frees every cached asset (tests).
     static void UnloadAll();
 };

@@ -1,9 +1,10 @@
 #include "game/data/atlas_sprites.h"
 
+#include "engine/data/resources.h"
+#include "engine/render/sprite.h"
+
 namespace game {
 
-// STAND-IN until the engine's sprite atlases exist: no atlas loads, so every picture lookup of the
-// catalogue reports its sprite as not found. Replace this body with the atlas load by path.
-std::vector<ItemSprite*> LoadAtlasSprites(const std::string& /*path*/) { return {}; }
+std::vector<ItemSprite*> LoadAtlasSprites(const std::string& path) { return engine::Resources::LoadAll<engine::Sprite>(path); }
 
 }  // namespace game

@@ -5,14 +5,12 @@
 #include <vector>
 
 namespace engine {
-class Object;
+class Sprite;
 }
 
 namespace game {
 
-// The engine's Sprite takes this place once the drawing model lands; the catalogue needs only a
-// sprite's name, which every engine object has.
-using ItemSprite = engine::Object;
+using ItemSprite = engine::Sprite;
 
 using AtlasLoader = std::function<std::vector<ItemSprite*>(const std::string& path)>;
 

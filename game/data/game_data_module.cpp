@@ -5,6 +5,7 @@
 #include "game/data/enable_potion.h"
 #include "game/data/init_db.h"
 #include "game/data/sprite_data.h"
+#include "game/data/sprite_onloader.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterGameDataModule() {
     engine::TypeRegistry::Register<Category>("Category");
     engine::TypeRegistry::Register<EnablePotion>("EnablePotion");
     engine::TypeRegistry::Register<SpriteData>("SpriteData");
+    engine::TypeRegistry::Register<SpriteOnloader>("SpriteOnloader");
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/data/sprite_data_update.h"
 
+#include "engine/render/sprite.h"
+
 #include <exception>
 
 #include "engine/core/debug.h"

@@ -55,6 +55,7 @@ struct GateCase {
     const char* name;
     const char* asset;
     std::vector<std::string> ran;
+    int skipped;  // the test's hooks that did not run, and the framework's own ones after them
 };
 
 class StartupGateTest : public StartupHooksTest, public ::testing::WithParamInterface<GateCase> {};
@@ -80,13 +81,14 @@ TEST_P(StartupGateTest, HooksAfterTheFirstSettingsReadFollowTheSwitch) {
             ++skipped;
             EXPECT_TRUE(e.context.empty());
         }
-    EXPECT_EQ(skipped, static_cast<int>(4 - c.ran.size()));
+    EXPECT_EQ(skipped, c.skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartupGateTest,
-                         ::testing::Values(GateCase{"Off", R"({"static_awake_initialization": false})", {"plain@-", "reader"}},
+                         ::testing::Values(GateCase{"Off", R"({"static_awake_initialization": false})", {"plain@-", "reader"},
+                                                    3},  // "Late", "Later" and the scene switcher's start
                                            GateCase{"On", R"({"first_scene_name": "Map"})",
-                                                    {"plain@-", "reader", "late@-", "later@-"}}),
+                                                    {"plain@-", "reader", "late@-", "later@-"}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AwakeStaticTest, OpenUntilTheSettingsAreReadThenRaisesWhenClosed) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/engine_types.h"
+#include "engine/render/sprite.h"
 #include "game/data/data_base.h"
 #include "game/data/game_data_exception.h"
 #include "game_data_fixture.h"
@@ -13,9 +15,10 @@ namespace {
 using testing::GameDataTest;
 using N = Name;
 
-class FakeSprite : public engine::Object {
+// A picture-less sprite that only carries its name.
+class FakeSprite : public engine::Sprite {
 public:
-    explicit FakeSprite(const std::string& name) { SetName(name); }
+    explicit FakeSprite(const std::string& name) : engine::Sprite(nullptr, engine::Rect(0, 0, 1, 1)) { SetName(name); }
 };
 
 // An atlas source that knows a few sprites of the accessory atlas and records what it was asked.
@@ -133,6 +136,34 @@ TEST_F(SpriteCatalogueTest, StoreWithoutAtlasesReportsPicturesMissing) {
     DataBase* db = DataBase::GetInstance();
     EXPECT_TRUE(db->GetSpriteFromAtlas(Const::Path::ATLAS_ALL_POTION).empty());
     EXPECT_THROW(db->GetSpriteByEnum(N::ElixirForColds), GameDataException);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using ShippedAtlasTest = testing::GameDataTest;
+
+// The shipped atlases hold a picture for every item of the catalogue.
+TEST_F(ShippedAtlasTest, EveryCataloguedSpriteResolves) {
+    engine::RegisterEngineTypes();
+    SpriteDataUpdate catalogue;
+    int found = 0;
+    for (int i = 0; i < 95; ++i) {
+        auto item = static_cast<Name>(i);
+        if (!catalogue.Entry(item)) continue;
+        ItemSprite* sprite = catalogue.GetSprite(item);
+        ASSERT_NE(sprite, nullptr) << engine::EnumName(item);
+        EXPECT_EQ(sprite->Name(), catalogue.Entry(item)->name);
+        // The reverse lookup knows the accessory atlas only.
+        if (catalogue.Entry(item)->path == Const::Path::ATLAS_ALL_ACCESSORY) {
+            EXPECT_EQ(catalogue.GetNameBySprite(sprite), item);
+        }
+        ++found;
+    }
+    EXPECT_EQ(found, 93);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// What a scene switch needs of the modules above the framework: the ads layer, analytics and
+// localization. The framework may not include them, so each installs its entry points here when
+// its module registers. Until then the switch runs as with no ad ever visible or shown, no
+// analytics and English texts.
+#include <functional>
+#include <optional>
+
+#include "engine/core/action.h"
+#include "framework/settings/language.h"
+
+namespace QLM {
+
+class SceneLinks {
+public:
+    // ---- the ads layer ----
+    // Whether a fullscreen ad covers the screen.
+    static inline std::function<bool()> isFullscreenAdVisible;
+    // Subscribes to and unsubscribes from the reports of the fullscreen ad's visibility.
+    static inline std::function<void(const engine::Action<bool>&)> subscribeAdVisibility;
+    static inline std::function<void(const engine::Action<bool>&)> unsubscribeAdVisibility;
+    // Shows an interstitial; a refused one still reports itself closed on the next frame.
+    static inline std::function<void()> showInterstitial;
+    // Overrides the small banner's next show (visibility unset, on or off; the mediation SDK's
+    // banner position code), when a banner lifecycle exists.
+    static inline std::function<void(std::optional<bool> visible, int position)> overrideBannerSettings;
+
+    // ---- analytics ----
+    // Resets the analytics game mode to 0.
+    static inline std::function<void()> resetGameMode;
+
+    // ---- localization ----
+    static inline std::function<Language()> currentLanguage;
+
+    // The calls with their defaults.
+    static bool IsFullscreenAdVisible() { return isFullscreenAdVisible && isFullscreenAdVisible(); }
+    // False when nobody can report the ad's end, so that nothing waits for it.
+    static bool SubscribeAdVisibility(const engine::Action<bool>& listener) {
+        if (!subscribeAdVisibility || !unsubscribeAdVisibility) return false;
+        subscribeAdVisibility(listener);
+        return true;
+    }
+    static void UnsubscribeAdVisibility(const engine::Action<bool>& listener) {
+        if (unsubscribeAdVisibility) unsubscribeAdVisibility(listener);
+    }
+    static Language CurrentLanguage() { return currentLanguage ? currentLanguage() : Language::English; }
+};
+
+}  // namespace QLM

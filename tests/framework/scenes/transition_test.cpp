@@ -1,0 +1,161 @@
+#include "framework/scenes/transition_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "framework/scenes/scenes_fixture.h"
+
+namespace QLM {
+namespace {
+
+using testing::FakeAds;
+using testing::ScenesTest;
+
+class TransitionTest : public ScenesTest {};
+
+// An offer that answers as it is told, for the ad wait.
+class FixedOffer : public ISceneOffer {
+public:
+    explicit FixedOffer(OfferReply reply) : reply(reply) {}
+    bool IsEmpty() override { return false; }
+    bool IsValid() override { return true; }
+    int priority() const override { return 0; }
+    OfferReply TryShow(const std::string&, const std::string&) override { return reply; }
+    std::optional<std::set<std::string>> ScenesList() override { return std::nullopt; }
+    std::string OfferScene() override { return {}; }
+    OfferReply reply;
+};
+
+TEST_F(TransitionTest, TheMainTransitionReportsItsExactProgressSequence) {
+    SceneLoader::SwitchToScene(Scenes::Map, 0.2f);
+    ASSERT_TRUE(RunUntilIdle());
+    // 0.01, one frame for an empty preload, the engine's progress + 0.05 while loading (0, 0.3),
+    // then 1 once activated: nothing above 0.5 before the scene is there.
+    std::vector<float> expected = {0.01f, 0.05f, 0.35f, 1.0f};
+    ASSERT_EQ(progress.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5f) << i;
+}
+
+TEST_F(TransitionTest, FadesTakeTheirRealTimeAndTheSwitcherIsFreeWhenTheFadeBackStarts) {
+    engine::Time::SetTimeScale(0);  // fades run in real time
+    auto handler = SceneLoader::SwitchToScene(Scenes::Map, 0.2f);
+    handler->FadeOutDuration(0.4f);
+    StepSeconds(0.1f);
+    EXPECT_NEAR(OverlayAlpha(), 0.5f, 0.1f);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Active(), "Map");
+    // Still dark: the fade back has only begun.
+    EXPECT_GT(OverlayAlpha(), 0.9f);
+    EXPECT_TRUE(ServiceFade::IsFading());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(ServiceFade::IsFading());
+    StepSeconds(0.15f);
+    EXPECT_FALSE(ServiceFade::IsFading());
+    EXPECT_EQ(OverlayAlpha(), 0);
+}
+
+TEST_F(TransitionTest, HeldActivationKeepsProgressBelowOneUntilAllowed) {
+    auto handler = SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
+    handler->AllowSceneActivation(false);
+    StepSeconds(1);
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(Active(), "MainMenu");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LT(*std::max_element(progress.begin(), progress.end()), 1.0f);
+    EXPECT_NEAR(progress.back(), 0.95f, 1e-5f);
+    EXPECT_TRUE(Logged("Allow scene activation state changed to False"));
+
+    handler->AllowSceneActivation();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Active(), "Map");
+    EXPECT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(TransitionTest, TheViaEmptyTransitionPassesThroughNone) {
+    std::vector<std::string> scenes;
+    engine::SceneManager::AddActiveSceneChanged(
+        [&](engine::Scene*, engine::Scene* next) { scenes.push_back(next ? next->Name() : "<none>"); });
+    SceneLoaderBase::SwitchViaEmpty("Map");
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"None", "Map"}));
+    // 0.01, the unload at half weight, an empty preload, then the load from 0.6.
+    std::vector<float> expected = {0.01f, 0.0f, 0.25f, 0.6f, 0.75f, 1.0f};
+    ASSERT_EQ(progress.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5f) << i;
+}
+
+TEST_F(TransitionTest, AnAdOfferHoldsTheTransitionUntilTheFirstHiddenReport) {
+    FakeAds ads;
+    SceneLoaderBase::AddOffer(std::make_shared<FixedOffer>(OfferReply::ShowWithAds));
+    SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(ads.reports.Count(), 1);
+    EXPECT_EQ(Active(), "MainMenu");
+
+    ads.Report(true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Active(), "MainMenu");
+
+    ads.Report(false);
+    EXPECT_EQ(ads.reports.Count(), 0);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Active(), "Map");
+    EXPECT_TRUE(Logged("Continue transition after all offers done"));
+}
+
+TEST_F(TransitionTest, StoppingATransitionDropsItsAdWaitSoALateReportTouchesNothing) {
+    FakeAds ads;
+    auto offer = std::make_shared<FixedOffer>(OfferReply::ShowWithAds);
+    SceneLoaderBase::AddOffer(offer);
+    auto stopped = SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
+    StepSeconds(0.5f);
+    TransitionHandler::Stop();
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(ads.reports.Count(), 0);
+    EXPECT_EQ(OverlayAlpha(), 0);
+
+    offer->reply = OfferReply::Skipped;
+    auto next = SceneLoader::SwitchToScene(Scenes::NewShop, 0.1f, engine::LoadSceneMode::Single);
+    ads.Report(false);  // too late for the stopped one
+    Step();
+    EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), next);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Active(), "NewShop");
+}
+
+TEST_F(TransitionTest, ASimulatedTransitionRunsItsStepsInOrder) {
+    FakeAds ads;
+    std::vector<std::string> steps;
+    SceneLoaderBase::OnScreenObscured += engine::Action<>([&] { steps.push_back("obscured"); });
+    SceneLinks::showInterstitial = [&] { steps.push_back("ad"); };
+    SceneLoader::SimulateTransition(
+        engine::Action<>([&] {
+            steps.push_back(SceneLoaderBase::IsLoadingLevel() ? "changed while busy" : "changed");
+            EXPECT_TRUE(ServiceFade::IsFading());  // the fade back has started
+        }),
+        true, 0.2f);
+    EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "Simulation-Scene");
+    StepSeconds(0.4f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"obscured", "ad"}));
+    ads.Report(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"obscured", "ad", "changed"}));
+    EXPECT_EQ(Active(), "MainMenu");
+    EXPECT_FALSE(Logged("Check Scene Offers"));
+}
+
+TEST_F(TransitionTest, ASimulatedTransitionWithoutAdsCompletesTheFrameTheScreenIsBlack) {
+    int frame_black = -1, frame_changed = -1;
+    SceneLoaderBase::OnScreenObscured += engine::Action<>([&] { frame_black = engine::Time::FrameCount(); });
+    SceneLoader::SimulateTransition(engine::Action<>([&] { frame_changed = engine::Time::FrameCount(); }), false, -1);
+    StepSeconds(0.6f);
+    EXPECT_GT(frame_black, 0);
+    EXPECT_EQ(frame_changed, frame_black);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+}
+
+}  // namespace
+}  // namespace QLM
