@@ -1,5 +1,6 @@
-// The desktop's frame time: a frame of 500 sprites and 50 labelled placeholders drawn in a window,
-// next to a frame of an empty scene (the baseline) in the same run. A frame is the whole desktop
+// The desktop's frame time: a frame of 500 sprites and 50 UI elements (images, some partly filled,
+// and texts on an overlay canvas) drawn in a window, next to a frame of an empty scene (the
+// baseline) in the same run. A frame is the whole desktop
 // frame: window events, the frame loop with its drawing, and showing the picture (no frame-rate
 // wait, no vsync). Without a display the program runs itself under Xvfb; without either it says
 // so and reports nothing.
@@ -21,6 +22,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/sdl/desktop_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "ratio_reporter.h"
 #include "tests/support/virtual_display.h"
 
@@ -29,23 +34,46 @@ using namespace engine;
 namespace {
 
 constexpr int kSprites = 500;
-constexpr int kPlaceholders = 50;
+constexpr int kUiElements = 50;
 constexpr float kFrame = 1.0f / 60;
 
 sdl::DesktopBackend* g_backend = nullptr;
 
 struct Pictures {
     Texture2D picture{64, 64, Color::White};
-    Texture2D missing{120, 60, Color::White};
     Sprite sprite{&picture, Rect(0, 0, 64, 64)};
-    std::vector<std::unique_ptr<Sprite>> stand_ins;
     Pictures() {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, Color(x / 64.0f, y / 64.0f, 0.5f, 1));
         picture.Apply();
-        missing.SetPlaceholder(true);
     }
 };
+
+// Half images (every third partly filled), half texts, over the screen.
+void MakeUi(int elements, Sprite* sprite) {
+    GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+    go->AddComponent<Canvas>();
+    for (int i = 0; i < elements; ++i) {
+        GameObject* e = GameObject::CreateWith<RectTransform>("Element");
+        auto* rect = static_cast<RectTransform*>(e->GetTransform());
+        rect->SetParent(go->GetTransform(), false);
+        rect->SetSizeDelta({160, 40});
+        rect->SetAnchoredPosition({Random::Range(-500.0f, 500.0f), Random::Range(-300.0f, 300.0f)});
+        if (i % 2 == 0) {
+            auto* image = e->AddComponent<Image>();
+            image->SetSprite(sprite);
+            if (i % 3 == 0) {
+                image->SetType(Image::Type::Filled);
+                image->SetFillAmount(0.6f);
+            }
+        } else {
+            auto* text = e->AddComponent<Text>();
+            text->SetText("Potion " + std::to_string(i));
+            text->SetFontSize(24);
+            text->SetAlignment(TextAnchor::MiddleCenter);
+        }
+    }
+}
 
 void Frame() {
     g_backend->PumpEvents();
@@ -54,7 +82,7 @@ void Frame() {
 }
 
 // Scene set-up stays out of the timing, and so do the first frames (uploads, text rendering).
-void RunFrames(benchmark::State& state, int sprites, int placeholders) {
+void RunFrames(benchmark::State& state, int sprites, int ui_elements) {
     SceneManager::CreateScene("Bench");
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag(Camera::kMainCameraTag);
@@ -71,30 +99,22 @@ void RunFrames(benchmark::State& state, int sprites, int placeholders) {
         sr->SetColor(Color(1, 1, 1, Random::Range(0.5f, 1.0f)));
         sr->SetSortingOrder(Random::Range(0, 10));
     }
-    for (int i = 0; i < placeholders; ++i) {
-        pictures.stand_ins.push_back(std::make_unique<Sprite>(&pictures.missing, Rect(0, 0, 120, 60)));
-        pictures.stand_ins.back()->SetName("Panel " + std::to_string(i));
-        GameObject* go = GameObject::Create("Placeholder");
-        go->GetTransform()->SetPosition({Random::Range(-7.0f, 7.0f), Random::Range(-4.0f, 4.0f), 0});
-        auto* sr = go->AddComponent<SpriteRenderer>();
-        sr->SetSprite(pictures.stand_ins.back().get());
-        sr->SetSortingOrder(20);
-    }
+    if (ui_elements > 0) MakeUi(ui_elements, &pictures.sprite);
     for (int i = 0; i < 3; ++i) Frame();
     for (auto _ : state) Frame();
-    state.SetItemsProcessed(state.iterations() * (sprites + placeholders));
+    state.SetItemsProcessed(state.iterations() * (sprites + ui_elements));
     SceneManager::Shutdown();
 }
 
 void BM_Baseline_EmptyScene(benchmark::State& state) { RunFrames(state, 0, 0); }
-void BM_Draw500Sprites50Placeholders(benchmark::State& state) { RunFrames(state, kSprites, kPlaceholders); }
+void BM_Draw500Sprites50UiElements(benchmark::State& state) { RunFrames(state, kSprites, kUiElements); }
 
 BENCHMARK(BM_Baseline_EmptyScene)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.2)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Draw500Sprites50Placeholders)
+BENCHMARK(BM_Draw500Sprites50UiElements)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.2)
     ->Repetitions(3)

@@ -9,10 +9,7 @@
 #include "engine/platform/screen_capture.h"
 #include "engine/render/draw_capture.h"
 #include "engine/render/texture2d.h"
-#include "engine/sdl/label_cache.h"
-#include "engine/sdl/painter.h"
-#include "engine/sdl/texture_cache.h"
-#include "engine/sdl/world_painter.h"
+#include "engine/sdl/frame_painter.h"
 
 namespace engine::sdl {
 
@@ -22,10 +19,7 @@ DesktopBackend::~DesktopBackend() { Close(); }
 
 bool DesktopBackend::Open(const WindowSettings& settings, std::string& error) {
     if (!window_.Open(settings, error)) return false;
-    textures_ = std::make_unique<TextureCache>(window_.Renderer());
-    labels_ = std::make_unique<LabelCache>(window_.Renderer());
-    painter_ = std::make_unique<Painter>(window_.Renderer(), *textures_, *labels_);
-    world_ = std::make_unique<WorldPainter>(*painter_);
+    frame_ = std::make_unique<FramePainter>(window_.Renderer());
     audio_.Open();
     return true;
 }
@@ -48,10 +42,7 @@ void DesktopBackend::Close() {
         installed_ = false;
     }
     audio_.Close();
-    world_.reset();
-    painter_.reset();
-    labels_.reset();
-    textures_.reset();
+    frame_.reset();
     bool was_open = window_.IsOpen();
     window_.Close();
     pending_.clear();
@@ -102,12 +93,10 @@ bool DesktopBackend::PumpEvents() {
 float DesktopBackend::FrameSeconds() { return clock_.Tick(Application::TargetFrameRate()); }
 
 void DesktopBackend::DrawFrame() {
-    if (!painter_) return;
+    if (!frame_) return;
     int w = 0, h = 0;
     window_.PixelSize(w, h);
-    painter_->Begin(w, h);
-    world_->Draw();
-    painter_->Flush();
+    frame_->Draw(w, h);
     drawn_ = true;
 }
 
@@ -121,8 +110,7 @@ void DesktopBackend::Present() {
     }
     window_.Present();
     drawn_ = false;
-    textures_->EndFrame();
-    labels_->EndFrame();
+    frame_->EndFrame();
     launcher_.Reap();
     clock_.WaitForNextFrame(Application::TargetFrameRate());
 }
@@ -144,7 +132,7 @@ void DesktopBackend::Inject(const InputEvent& event) {
 }
 
 bool DesktopBackend::Capture(const std::string& path, int super_size) {
-    if (!painter_) return false;
+    if (!frame_) return false;
     PendingCapture capture{path, super_size < 1 ? 1 : super_size};
     if (Loop::InFrame()) {
         pending_.push_back(capture);
@@ -157,7 +145,7 @@ bool DesktopBackend::Capture(const std::string& path, int super_size) {
 bool DesktopBackend::WriteCapture(const PendingCapture& capture) {
     std::vector<unsigned char> rgba;
     int w = 0, h = 0;
-    if (!painter_->ReadPixels(rgba, w, h)) {
+    if (!frame_->GetPainter().ReadPixels(rgba, w, h)) {
         Debug::LogError(std::string("ScreenCapture: cannot read the window (") + SDL_GetError() + ")");
         return false;
     }

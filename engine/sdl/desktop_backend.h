@@ -5,7 +5,8 @@
 // picture goes. One frame on the desktop:
 //
 //   PumpEvents()       window events → input queue, focus and pause events, size, quit
-//   Loop::Step(FrameSeconds())   ... its draw phase draws the frame (DrawFrame)
+//   Loop::Step(FrameSeconds())   ... its draw phase draws the frame (DrawFrame): the world through
+//                      the cameras, the overlay canvases, then the immediate-mode GUI
 //   Present()          writes the frame's screenshots, shows it, waits for the next frame
 #include <memory>
 #include <string>
@@ -20,10 +21,7 @@
 
 namespace engine::sdl {
 
-class LabelCache;
-class Painter;
-class TextureCache;
-class WorldPainter;
+class FramePainter;
 
 class DesktopBackend {
 public:
@@ -77,10 +75,7 @@ private:
     EventTranslator translator_;
     FrameClock clock_;
     UrlLauncher launcher_;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<LabelCache> labels_;
-    std::unique_ptr<Painter> painter_;
-    std::unique_ptr<WorldPainter> world_;
+    std::unique_ptr<FramePainter> frame_;  // lives while the window's renderer does
     std::vector<PendingCapture> pending_;
     int draw_hook_ = 0;
     bool installed_ = false;

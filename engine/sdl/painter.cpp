@@ -34,6 +34,13 @@ Vector2 Quad::At(float a, float b) const {
     return p[0] + u + v;
 }
 
+Quad Quad::Part(const Rect& f) const {
+    return {{AtFraction({f.XMin(), f.YMin()}), AtFraction({f.XMin(), f.YMax()}), AtFraction({f.XMax(), f.YMax()}),
+             AtFraction({f.XMax(), f.YMin()})}};
+}
+
+Quad Quad::Moved(Vector2 offset) const { return {{p[0] + offset, p[1] + offset, p[2] + offset, p[3] + offset}}; }
+
 bool Quad::Upright() const {
     Vector2 eu = p[3] - p[0], ev = p[1] - p[0];
     return eu.x * ev.y - eu.y * ev.x >= 0;
@@ -124,6 +131,23 @@ void Painter::Textured(SDL_Texture* texture, float u0, float v0, float u1, float
     SDL_Vertex v[4] = {Vertex(q.p[0], tint, u0, v1), Vertex(q.p[1], tint, u0, v0), Vertex(q.p[2], tint, u1, v0),
                        Vertex(q.p[3], tint, u1, v1)};
     Emit(texture, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6);
+}
+
+void Painter::Fan(SDL_Texture* texture, const std::vector<Vector2>& fractions, const Quad& q, const Rect& uv,
+                  Color tint) {
+    if (fractions.size() < 3) return;
+    fan_vertices_.clear();
+    fan_indices_.clear();
+    for (Vector2 f : fractions)
+        fan_vertices_.push_back(Vertex(q.AtFraction(f), tint, uv.x + f.x * uv.width, uv.y + f.y * uv.height));
+    int rim = static_cast<int>(fractions.size()) - 1;
+    for (int i = 1; i < rim; ++i) {
+        fan_indices_.push_back(0);
+        fan_indices_.push_back(i);
+        fan_indices_.push_back(i + 1);
+    }
+    Emit(texture, SDL_BLENDMODE_BLEND, fan_vertices_.data(), static_cast<int>(fan_vertices_.size()),
+         fan_indices_.data(), static_cast<int>(fan_indices_.size()));
 }
 
 void Painter::RoundedBox(const Quad& q, float radius, float inset, Color c) {

@@ -32,6 +32,11 @@ struct Quad {
     float Height() const { return (p[1] - p[0]).Magnitude(); }
     // The point at local pixels (a, b) from the lower-left corner along the edges.
     Vector2 At(float a, float b) const;
+    // The point at fractions (x, y) of the edges from the lower-left corner.
+    Vector2 AtFraction(Vector2 f) const { return p[0] + (p[3] - p[0]) * f.x + (p[1] - p[0]) * f.y; }
+    // The part of the quad over a rectangle of fractions.
+    Quad Part(const Rect& fractions) const;
+    Quad Moved(Vector2 offset) const;
     // False when the quad shows its picture mirrored.
     bool Upright() const;
 };
@@ -63,6 +68,10 @@ public:
     bool Picture(const Texture2D& texture, const Rect& source, const Quad& q, Color tint);
     // An SDL texture's normalised rectangle (u0, v0 at the upper left, as SDL keeps rows) on a quad.
     void Textured(SDL_Texture* texture, float u0, float v0, float u1, float v1, const Quad& q, Color tint);
+    // A polygon given as a fan of fractions of the quad (the first point is the fan's centre),
+    // showing the texture's normalised rectangle (u0, v0 at the quad's lower left, u1, v1 at its
+    // upper right); untextured with a null texture.
+    void Fan(SDL_Texture* texture, const std::vector<Vector2>& fractions, const Quad& q, const Rect& uv, Color tint);
     // A box with rounded corners inset by `inset` pixels from the quad's edges.
     void RoundedBox(const Quad& q, float radius, float inset, Color c);
     // A soft round spot, full colour in the middle and clear at `radius`; `additive` makes it a glow.
@@ -99,6 +108,8 @@ private:
     SDL_BlendMode batch_mode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> fan_vertices_;
+    std::vector<int> fan_indices_;
 };
 
 }  // namespace engine::sdl

@@ -15,7 +15,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/sdl/canvas_painter.h"
 #include "engine/sdl/painter.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::sdl {
 
@@ -67,15 +69,32 @@ void WorldPainter::DrawCamera(const Camera& camera) {
         bg.a = 1;
         painter_.FillRect(view, bg, true);
     }
-    for (Renderer* r : DrawList::Build(camera)) {
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
-            DrawSprite(camera, *sprite);
-        else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(r))
-            DrawParticles(camera, *particles);
-        else if (auto* mesh = dynamic_cast<MeshRenderer*>(r))
-            DrawMesh(camera, *mesh);
+    std::vector<Renderer*> renderers = DrawList::Build(camera);
+    std::vector<Canvas*> canvases = CanvasPainter::CanvasesOf(&camera);
+    size_t c = 0;
+    // A canvas sets its own clips; the camera's comes back after it.
+    auto draw_canvases_until = [&](auto before) {
+        bool drew = false;
+        for (; c < canvases.size() && before(*canvases[c]); ++c, drew = true)
+            canvases_.Draw(*canvases[c], &camera, view);
+        if (drew) painter_.Clip(&view);
+    };
+    for (Renderer* r : renderers) {
+        std::pair<int, int> key{r->SortingLayerValue(), r->SortingOrder()};
+        draw_canvases_until([&](Canvas& canvas) { return CanvasPainter::SortKey(canvas) <= key; });
+        DrawRenderer(camera, *r);
     }
+    draw_canvases_until([](Canvas&) { return true; });
     DrawLights(camera);
+}
+
+void WorldPainter::DrawRenderer(const Camera& camera, Renderer& r) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+        DrawSprite(camera, *sprite);
+    else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(&r))
+        DrawParticles(camera, *particles);
+    else if (auto* mesh = dynamic_cast<MeshRenderer*>(&r))
+        DrawMesh(camera, *mesh);
 }
 
 void WorldPainter::DrawSprite(const Camera& camera, const SpriteRenderer& renderer) {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the world through every camera, in depth order: the camera's background, its renderers
-// back to front as the draw list orders them, then its lights as a tint.
+// back to front as the draw list orders them (with the canvases the camera draws in their place
+// among them: by sorting layer and order, a canvas before renderers of the same keys, as it lies
+// behind them), then its lights as a tint.
 //
 // - Sprites: the picture on its quad (pose, scale, rotation, flips), tinted by the renderer's
 //   colour; a missing picture is a labelled placeholder in a colour derived from its name.
@@ -16,20 +18,23 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class ParticleSystemRenderer;
+class Renderer;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace engine::sdl {
 
+class CanvasPainter;
 class Painter;
 
 class WorldPainter {
 public:
-    explicit WorldPainter(Painter& painter) : painter_(painter) {}
+    WorldPainter(Painter& painter, CanvasPainter& canvases) : painter_(painter), canvases_(canvases) {}
     void Draw();
 
 private:
     void DrawCamera(const Camera& camera);
+    void DrawRenderer(const Camera& camera, Renderer& renderer);
     void DrawSprite(const Camera& camera, const SpriteRenderer& renderer);
     void DrawParticles(const Camera& camera, const ParticleSystemRenderer& renderer);
     void DrawMesh(const Camera& camera, const MeshRenderer& renderer);
@@ -41,6 +46,7 @@ private:
     };
 
     Painter& painter_;
+    CanvasPainter& canvases_;
     std::unordered_map<std::uint64_t, ParticleClock> particle_clocks_;
     long frame_ = 0;
 };

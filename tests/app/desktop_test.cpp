@@ -13,7 +13,6 @@
 #include "engine/core/type_registry.h"
 #include "engine/data/prefs.h"
 #include "engine/platform/application.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "support/virtual_display.h"
 
@@ -22,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
-
-// The test scene's button: a tap turns it green and counts.
-class Recolour : public Behaviour {
-public:
-    void OnMouseUpAsButton() override {
-        GetComponent<SpriteRenderer>()->SetColor(Color::Green);
-        Prefs::SetInt("clicks", Prefs::GetInt("clicks", 0) + 1);
-    }
-};
 
 // Closes the window on the third frame, as a person clicking its close button would.
 class Closer : public Behaviour {
@@ -51,7 +41,8 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
 // The game in a 320 × 240 window on a small scene, 100 pixels a world unit: a red picture on the
-// left, a blue button in the middle, a placeholder with its name on the right.
+// left, a blue button with a white text below the middle that hides the picture, and a sprite
+// whose picture is missing (a placeholder with its name on it) on the right.
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,18 +56,26 @@ protected:
         Write("assets/scenes/Look.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Camera", "fields": {"orthographicSize": 1.2, "backgroundColor": [0, 0, 0, 1]}}]},
-            {"name": "Picture", "transform": {"position": [-1.1, 0, 0], "scale": [5, 5, 1]},
+            {"name": "Picture", "id": "picture", "transform": {"position": [-1.1, 0, 0], "scale": [5, 5, 1]},
              "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/White"}, "color": [1, 0, 0, 1]}}]},
-            {"name": "Button", "transform": {"position": [0, -0.6, 0], "scale": [4, 4, 1]},
-             "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/White"}, "color": [0, 0, 1, 1]}},
-                            {"type": "BoxCollider2D", "fields": {"size": [0.16, 0.16]}}, {"type": "Recolour"}]},
             {"name": "Label", "transform": {"position": [1.05, 0.5, 0]},
-             "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/Label"}}}]}
+             "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/Label"}}}]},
+            {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+            {"name": "Canvas", "transform": {"type": "RectTransform"},
+             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+             "children": [
+               {"name": "Button", "transform": {"type": "RectTransform", "anchoredPosition": [0, -60], "sizeDelta": [120, 50]},
+                "components": [{"type": "Image", "fields": {"color": [0, 0, 1, 1]}},
+                               {"type": "Button", "fields": {"onClick": [
+                                 {"target": {"ref": "picture"}, "method": "SetActive", "argument": false}]}}],
+                "children": [
+                  {"name": "Text", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                   "components": [{"type": "Text", "fields": {"text": "Brew", "fontSize": 28, "alignment": "MiddleCenter",
+                                                              "color": [1, 1, 1, 1]}}]}]}]}
         ]})");
         Write("assets/scenes/Close.scene.json",
               R"({"objects": [{"name": "Closer", "components": [{"type": "Closer"}]}]})");
         Application::SetAssetsPath((root_ / "assets").string());
-        TypeRegistry::Register<Recolour>("Recolour");
         TypeRegistry::Register<Closer>("Closer");
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -106,7 +105,20 @@ protected:
     int exit_code_ = -1;
 };
 
-TEST_F(DesktopTest, TheWindowShowsTheSpriteTheButtonAndTheWrittenName) {
+// Counts pixels of a rectangle (x0 ≤ x < x1, y0 ≤ y < y1) that pass a test.
+template <class Test>
+int Count(const Texture2D& shot, int x0, int y0, int x1, int y1, Test test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(shot.GetPixel32(x, y))) ++n;
+    return n;
+}
+
+bool Blue(Color32 c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+bool White(Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
+TEST_F(DesktopTest, TheWindowShowsTheSpriteTheButtonAndTheTexts) {
     REQUIRE_DISPLAY_OR_RERUN();
     auto shot = Run(5);
     ASSERT_EQ(exit_code_, 0);
@@ -114,24 +126,24 @@ TEST_F(DesktopTest, TheWindowShowsTheSpriteTheButtonAndTheWrittenName) {
     ASSERT_EQ(shot->Width(), kWidth);
     ASSERT_EQ(shot->Height(), kHeight);
     EXPECT_EQ(At(*shot, 50, 120), Color32(255, 0, 0, 255)) << "the picture, at (-1.1, 0)";
-    EXPECT_EQ(At(*shot, 160, 60), Color32(0, 0, 255, 255)) << "the button, at (0, -0.6)";
     EXPECT_EQ(At(*shot, 160, 220), Color32(0, 0, 0, 255)) << "the camera's background";
+    // The button spans x 100..220, y 35..85; its text is written across its middle.
+    EXPECT_TRUE(Blue(At(*shot, 104, 39))) << "the button, near its corner";
+    EXPECT_GT(Count(*shot, 100, 35, 220, 85, White), 40) << "the button's text drew something";
+    EXPECT_EQ(Count(*shot, 0, 0, 320, 35, White), 0) << "and nothing below the button";
     // The placeholder spans x 215..315, y 140..200; its name is written across its middle row.
     Color32 fill = At(*shot, 222, 190);
     EXPECT_NE(fill, Color32(0, 0, 0, 255));
-    int ink = 0;
-    for (int x = 225; x < 305; ++x)
-        if (At(*shot, x, 170) != fill) ++ink;
-    EXPECT_GT(ink, 8) << "the text drew something";
+    EXPECT_GT(Count(*shot, 225, 165, 305, 175, [&](Color32 c) { return c != fill; }), 8) << "the name drew something";
 }
 
 TEST_F(DesktopTest, AScriptedClickThroughTheWindowPressesTheButton) {
     REQUIRE_DISPLAY_OR_RERUN();
-    auto shot = Run(-1, "frames 2\ntap Button\nframes 2\nexpect pref clicks 1\n");
+    auto shot = Run(-1, "frames 2\ntap Canvas/Button\nframes 2\n");
     ASSERT_EQ(exit_code_, 0);
     ASSERT_TRUE(shot);
-    EXPECT_EQ(At(*shot, 160, 60), Color32(0, 255, 0, 255)) << "the button turned green";
-    EXPECT_EQ(At(*shot, 50, 120), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*shot, 50, 120), Color32(0, 0, 0, 255)) << "the button hid the picture";
+    EXPECT_TRUE(Blue(At(*shot, 104, 39))) << "the button is still there";
 }
 
 TEST_F(DesktopTest, ClosingTheWindowQuitsTheGameAndSavesThePreferences) {

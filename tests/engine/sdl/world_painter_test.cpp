@@ -8,10 +8,9 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/sdl/label_cache.h"
 #include "engine/sdl/painter.h"
-#include "engine/sdl/texture_cache.h"
 #include "support/render_fixture.h"
+#include "support/software_screen.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,51 +19,21 @@ constexpr int kW = 320;
 constexpr int kH = 240;
 const Color kBackground{0, 0, 1, 1};
 
-// The world drawn by SDL's software renderer into a memory surface: the same painter the window
-// uses, with no display.
-class WorldPainterTest : public testing::EngineFixture {
+// The world drawn by SDL's software renderer into a memory surface.
+class WorldPainterTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(kW, kH);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        textures_ = std::make_unique<TextureCache>(renderer_);
-        labels_ = std::make_unique<LabelCache>(renderer_);
-        painter_ = std::make_unique<Painter>(renderer_, *textures_, *labels_);
-        world_ = std::make_unique<WorldPainter>(*painter_);
+        ASSERT_TRUE(screen_.Ok()) << SDL_GetError();
         // 100 pixels a unit: the screen spans 3.2 × 2.4 units around the origin.
         camera_ = MakeCamera(1.2f);
         camera_->SetBackgroundColor(kBackground);
     }
-    void TearDown() override {
-        world_.reset();
-        painter_.reset();
-        labels_.reset();
-        textures_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-        EngineFixture::TearDown();
-    }
 
-    void Draw() {
-        painter_->Begin(kW, kH);
-        world_->Draw();
-        painter_->Flush();
-        SDL_RenderPresent(renderer_);
-    }
-
-    // Screen pixels from the lower left, as the engine counts them.
-    Color32 At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + (kH - 1 - y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    static Color32 Opaque(Color c) {
-        Color32 b(c);
-        return {b.r, b.g, b.b, 255};
-    }
+    void Draw() { screen_.Draw(); }
+    Color32 At(int x, int y) const { return screen_.At(x, y); }
+    static Color32 Opaque(Color c) { return SoftwareScreen::Opaque(c); }
 
     // A 100 × 100 picture, red on its left half and green on its right.
     Texture2D* MakeHalves() {
@@ -87,12 +56,7 @@ protected:
         return sr;
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<LabelCache> labels_;
-    std::unique_ptr<Painter> painter_;
-    std::unique_ptr<WorldPainter> world_;
+    SoftwareScreen screen_{kW, kH};
     Camera* camera_ = nullptr;
     std::vector<std::unique_ptr<Texture2D>> textures_owned_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
