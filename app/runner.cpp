@@ -25,8 +25,10 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen_capture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "frame_driver.h"
 #include "registration.h"
 
 namespace app {
@@ -118,7 +120,8 @@ std::string PrefValue(const std::string& key) {
 // One script: a line at a time, each frame-consuming command spread over frames.
 class Script {
 public:
-    Script(std::vector<std::string> lines, CaptureSink& log) : lines_(std::move(lines)), log_(log) {}
+    Script(std::vector<std::string> lines, CaptureSink& log, FrameDriver& driver)
+        : lines_(std::move(lines)), log_(log), driver_(driver) {}
 
     // Runs commands until one needs frames to pass. False when the script is over.
     bool Tick(int& exit_code) {
@@ -155,7 +158,7 @@ private:
     // Queues the input due before the coming frame.
     bool Feed() {
         if (!schedule_.empty()) {
-            for (const InputEvent& e : schedule_.front()) Input::Queue(e);
+            for (const InputEvent& e : schedule_.front()) driver_.Deliver(e);
             schedule_.pop_front();
         }
         return true;
@@ -308,11 +311,40 @@ private:
 
     std::vector<std::string> lines_;
     CaptureSink& log_;
+    FrameDriver& driver_;
     size_t pc_ = 0;
     long frames_left_ = 0;
     float wait_until_ = -1;
     std::deque<std::vector<InputEvent>> schedule_;  // input per coming frame
 };
+
+// The virtual clock: every frame is 1/60 s, paced to the wall clock only when asked.
+class HeadlessDriver : public FrameDriver {
+public:
+    explicit HeadlessDriver(bool realtime) : realtime_(realtime) {}
+    float FrameSeconds() override { return kFrame; }
+    void EndFrame() override {
+        if (!realtime_) return;
+        if (next_ == std::chrono::steady_clock::time_point{}) next_ = std::chrono::steady_clock::now();
+        next_ += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    bool realtime_;
+    std::chrono::steady_clock::time_point next_{};
+};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 }  // namespace
 
@@ -338,10 +370,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.seed = static_cast<int>(n);
         } else if (a == "--frames" && value(v) && ParseNumber(v, n) && n >= 0) {
             out.frames = n;
+        } else if (a == "--screenshot" && value(v) && !v.empty()) {
+            out.screenshot = v;
+        } else if (a == "--window" && value(v) && ParseSize(v, out.window_width, out.window_height)) {
         } else {
-            std::fprintf(stderr,
-                         "usage: potionshop [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--frames N] "
-                         "[--platform android|ios|linux|windows|osx|editor]\n");
+            std::fprintf(
+                stderr,
+                "usage: potionshop [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--frames N] "
+                "[--screenshot FILE] [--window WIDTHxHEIGHT] [--platform android|ios|linux|windows|osx|editor]\n");
             return false;
         }
     }
@@ -349,6 +385,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
 }
 
 int RunHeadless(const Options& options) {
+    HeadlessDriver driver(options.realtime);
+    return Run(options, driver);
+}
+
+int Run(const Options& options, FrameDriver& driver) {
     StderrSink err;
     CaptureSink log;
     Debug::AddSink(&err);
@@ -380,9 +421,10 @@ int RunHeadless(const Options& options) {
         for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
     ApplyResourceLines(lines, options.script);
-    Script script(std::move(lines), log);
+    Script script(std::move(lines), log, driver);
 
     RegisterAll();
+    driver.Install();
     SceneFile::InstallSceneSource();
     if (!SceneFile::LoadBuildList()) Debug::LogError("No build list at " + Application::DataPath() + "/scenes/build.json");
     Loop::Boot();
@@ -390,16 +432,23 @@ int RunHeadless(const Options& options) {
     std::signal(SIGINT, [](int) { g_interrupted = 1; });
     int exit_code = 0;
     bool scripted = !options.script.empty();
-    auto next = std::chrono::steady_clock::now();
+    bool captured = false;
+    auto capture = [&] {
+        if (options.screenshot.empty() || captured) return;
+        captured = true;
+        ScreenCapture::CaptureScreenshot(options.screenshot);
+    };
     for (long frame = 0; !g_interrupted && !Application::IsQuitRequested(); ++frame) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (scripted && !script.Tick(exit_code)) break;
-        Loop::Step(kFrame);
-        if (options.realtime) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
+        if (!driver.BeginFrame()) break;
+        Loop::Step(driver.FrameSeconds());
+        // The last frame is captured before it is shown, as a person would see it.
+        if (options.frames >= 0 && frame + 1 >= options.frames) capture();
+        driver.EndFrame();
     }
+    capture();
+    driver.Shutdown();
     Loop::Quit();
     Prefs::Save();
     Debug::RemoveSink(&log);

@@ -1,0 +1,71 @@
+#include "engine/sdl/audio_device.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/debug.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Short buffers: the mixer holds its lock for a whole buffer, and the main thread waits on it.
+constexpr Uint16 kBufferFrames = 1024;
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    if (device_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("Audio: no sound output (") + SDL_GetError() + "); playing silent");
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioSystem::Mixer().SampleRate();
+    want.format = AUDIO_F32SYS;
+    want.channels = static_cast<Uint8>(AudioSystem::Mixer().Channels());
+    want.samples = kBufferFrames;
+    want.callback = &AudioDevice::Fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        Debug::LogWarning(std::string("Audio: cannot open a sound device (") + SDL_GetError() + "); playing silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channels_ = have.channels;
+    AudioSystem::Mixer().SetFormat(have.freq, have.channels);
+    AudioSystem::SetDeviceDriven(true);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!device_) return;
+    // Closing waits for the callback to return, so the mixer is never read after this.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    AudioSystem::SetDeviceDriven(false);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void AudioDevice::Fill(void* self, Uint8* stream, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    int values = bytes / static_cast<int>(sizeof(float));
+    int frames = values / std::max(1, device->channels_);
+    AudioSystem::Mixer().Mix(out, frames);
+    // The mixer leaves clipping to the output.
+    for (int i = 0; i < values; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace engine::sdl
