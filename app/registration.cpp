@@ -1,6 +1,7 @@
 #include "registration.h"
 
 #include "audio/audio_l10n_module.h"
+#include "engine/engine_reset.h"
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
@@ -17,6 +18,13 @@ void RegisterAll() {
     game::RegisterGameDataModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
+}
+
+void ResetAll() {
+    engine::ResetEngineState();
+    QLM::ResetFrameworkModule();
+    QLM::ResetAudioL10nModule();
+    QLM::ResetAdsModule();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "engine/core/loop.h"
 #include "framework/services/startup_hooks.h"
 #include "localization/init_localization.h"
+#include "localization/localization_manager.h"
 
 namespace QLM {
 
@@ -14,6 +15,11 @@ void RegisterAudioL10nModule(void (*adsMuteSounds)(bool)) {
     registered = true;
     StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::InitLocalization, InitLocalization::kHookName,
                       &InitLocalization::Init);
+}
+
+void ResetAudioL10nModule() {
+    AudioControllerBase::Reset();
+    LocalizationManager::Reset();
 }
 
 }  // namespace QLM

@@ -6,4 +6,9 @@ namespace QLM {
 
 void RegisterAudioL10nModule(void (*adsMuteSounds)(bool) = nullptr);
 
+// The audio engine back to not started and localization without storage, both without
+// subscribers; the start hook stays. Between tests, after the framework's reset; the game never
+// calls it.
+void ResetAudioL10nModule();
+
 }  // namespace QLM

@@ -22,6 +22,11 @@ void LocalizationManager::set_storage(std::unique_ptr<LocalizationStorage> stora
     Storage() = std::move(storage_handler);
 }
 
+void LocalizationManager::Reset() {
+    Storage().reset();
+    LocalizationStorage::OnLanguageLoaded().Clear();
+}
+
 void LocalizationManager::Initialize(std::unique_ptr<LocalizationStorage> storage_handler, Language target) {
     Storage() = std::move(storage_handler);
     if (!Storage()) return;

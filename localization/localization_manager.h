@@ -32,6 +32,8 @@ public:
 
     static LocalizationStorage* storage();
     static void set_storage(std::unique_ptr<LocalizationStorage> storage_handler);
+    // No storage and no subscriber to the language event (between tests).
+    static void Reset();
 
     static constexpr const char* log_prefix = LocalizationStorage::log_prefix;
     static constexpr const char* earlyTryMessage =

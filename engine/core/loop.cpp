@@ -118,4 +118,6 @@ void Loop::Quit() {
 
 bool Loop::HasQuit() { return S().quit; }
 
+void Loop::ResetQuit() { S().quit = false; }
+
 }  // namespace engine

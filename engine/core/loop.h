@@ -34,6 +34,8 @@ public:
     // OnApplicationQuit to every active behaviour, then every scene is destroyed.
     static void Quit();
     static bool HasQuit();
+    // Forgets a quit, so the loop steps again (between tests); the hooks stay.
+    static void ResetQuit();
 };
 
 }  // namespace engine

@@ -332,6 +332,14 @@ void SceneManager::Shutdown() {
     s.active = nullptr;
 }
 
+void SceneManager::Reset() {
+    Shutdown();
+    auto& s = S();
+    s.build_list.clear();
+    s.source = {};
+    s.listeners.clear();
+}
+
 void SceneManager::AddRootToActiveScene(GameObject* go) {
     if (!S().active) CreateScene("Untitled");
     AddRoot(go, S().active->handle_);

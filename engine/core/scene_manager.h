@@ -64,6 +64,8 @@ public:
     static bool HasPendingOperations();
     // Destroys every object of every scene (quit, tests).
     static void Shutdown();
+    // Shutdown, and forgets the build list, the scene source and the listeners (between tests).
+    static void Reset();
 
     // Bookkeeping for GameObject and Transform.
     static void AddRootToActiveScene(GameObject* go);

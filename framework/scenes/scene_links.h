@@ -44,6 +44,17 @@ public:
         if (unsubscribeAdVisibility) unsubscribeAdVisibility(listener);
     }
     static Language CurrentLanguage() { return currentLanguage ? currentLanguage() : Language::English; }
+
+    // Every entry point empty again (between tests; the modules link again when they register).
+    static void Reset() {
+        isFullscreenAdVisible = nullptr;
+        subscribeAdVisibility = nullptr;
+        unsubscribeAdVisibility = nullptr;
+        showInterstitial = nullptr;
+        overrideBannerSettings = nullptr;
+        resetGameMode = nullptr;
+        currentLanguage = nullptr;
+    }
 };
 
 }  // namespace QLM

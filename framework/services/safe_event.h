@@ -93,8 +93,9 @@ public:
         EndRaise();
     }
 
+    // Drops every subscriber; during a raise the ones not called yet are not called any more.
     void Clear() {
-        for (auto it = nodes_.begin(); it != nodes_.end(); ++it) MarkRemoved(it);
+        for (auto it = nodes_.begin(); it != nodes_.end();) MarkRemoved(it++);  // may erase `it`
     }
 
 private:

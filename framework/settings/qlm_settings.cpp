@@ -11,8 +11,8 @@ namespace QLM {
 
 namespace {
 
-QLMSettingsData* Load() {
-    auto* data = new QLMSettingsData(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
+std::unique_ptr<QLMSettingsData> Load() {
+    auto data = std::make_unique<QLMSettingsData>(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
     if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
         if (!QLMSettings::Parse(asset->Text(), *data))
             engine::Debug::LogError("QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
@@ -21,11 +21,22 @@ QLMSettingsData* Load() {
     return data;
 }
 
+std::unique_ptr<QLMSettingsData>& Loaded() {
+    static auto* container = new std::unique_ptr<QLMSettingsData>();  // read-only once loaded
+    return *container;
+}
+
 }  // namespace
 
 const QLMSettingsData& QLMSettings::Settings() {
-    static QLMSettingsData* container = Load();  // read-only once loaded
-    return *container;
+    auto& loaded = Loaded();
+    if (!loaded) loaded = Load();
+    return *loaded;
+}
+
+void QLMSettings::Reset() {
+    Loaded().reset();
+    AwakeStatic::SetEnabled(true);
 }
 
 bool QLMSettings::Parse(const std::string& text, QLMSettingsData& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings asset, loaded from the resource folder as "ProjectSettings" on first use and kept
-// for the life of the process. The first load also sets the start-up gate's switch.
+// for the life of the process (tests drop it with Reset). The first load also sets the start-up
+// gate's switch.
 #include <string>
 
 #include "framework/settings/qlm_settings_data.h"
@@ -20,6 +21,10 @@ public:
     static std::string Write(const QLMSettingsData& data);
 
     static constexpr const char* kResourceName = "ProjectSettings";
+
+    // Forgets the loaded asset and opens the gate again, so the next use reads the asset anew
+    // (between tests). A reference from Settings() does not outlive it.
+    static void Reset();
 };
 
 }  // namespace QLM

@@ -43,6 +43,13 @@ SafeEvent<bool>& AdsInterop::FullscreenAdVisibilityChanged() {
     return event;
 }
 
+void AdsInterop::Reset() {
+    S() = State{};
+    EnabledAdsChanged().Clear();
+    MuteSoundsChanged().Clear();
+    FullscreenAdVisibilityChanged().Clear();
+}
+
 void AdsInterop::EnsureInit() {
     auto& s = S();
     if (s.initialized) return;

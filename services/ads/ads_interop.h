@@ -45,6 +45,9 @@ public:
     static constexpr EventProperty<AdTypeFlags> OnEnabledAdsChanged{&EnabledAdsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnMuteSoundsChanged{&MuteSoundsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnFullscreenAdVisibilityChanged{&FullscreenAdVisibilityChanged, &EnsureInit};
+
+    // Back to not initialised, the three events without subscribers (between tests).
+    static void Reset();
 };
 
 }  // namespace QLM

@@ -9,17 +9,19 @@
 namespace QLM {
 
 void RegisterAdsModule() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-
+    // Linked on every call: the framework's reset empties the links.
     SceneLinks::isFullscreenAdVisible = &AdsInterop::IsFullscreenAdVisible;
     SceneLinks::subscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged += h; };
     SceneLinks::unsubscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged -= h; };
     SceneLinks::showInterstitial = &AdsManager::ShowInterstitial;
     // Seam: the banner lifecycle links SceneLinks::overrideBannerSettings when it lands.
 
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
 }
+
+void ResetAdsModule() { AdsInterop::Reset(); }
 
 }  // namespace QLM

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
@@ -17,6 +13,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/press_dispatch.h"
 #include "engine/platform/application.h"
+#include "support/temp_folder.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
@@ -41,9 +39,10 @@ public:
     }
 };
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public AppTest {
 protected:
     void SetUp() override {
+        AppTest::SetUp();
         Write("assets/scenes/build.json", R"({"scenes": ["Tap"]})");
         Write("assets/scenes/Tap.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -66,7 +65,7 @@ protected:
         return RunHeadless(options);
     }
 
-    testsupport::TempFolder root_{"runner_test"};
+    testsupport::TempFolder root_{"runner"};
 };
 
 TEST_F(RunnerTest, AScriptTapsDragsAndPressesKeys) {

@@ -20,9 +20,16 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         SharedClips({"2.0 a", "3.0 b", "1.0 c", "48.0 Loop 22 song"});
-        AudioControllerBase::OnAdsMuteSounds += [this](bool mute) { ads.push_back(mute); };
+        AudioControllerBase::OnAdsMuteSounds += record_ads_;
+    }
+    void TearDown() override {
+        AudioControllerBase::OnAdsMuteSounds -= record_ads_;
+        AudioTest::TearDown();
     }
     std::vector<bool> ads;
+
+private:
+    engine::Action<bool> record_ads_{[this](bool mute) { ads.push_back(mute); }};
 };
 
 TEST_F(AudioFrontTest, AFreshInstallHasFullVolumesNoMuteAndTheAdsSoundsOn) {

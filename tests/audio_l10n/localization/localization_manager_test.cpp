@@ -22,7 +22,11 @@ protected:
         SharedClips({"1.0 click", "2.0 kx-1", "0.5 Boom"});
         LanguageClips("English", {"3.0 kx-1", "1.5 kx-2"});
         LanguageClips("Russian", {"4.0 kx-1"});
-        LocalizationManager::OnLanguageLoaded += [this](L lang) { loaded.push_back(lang); };
+        LocalizationManager::OnLanguageLoaded += record_loaded_;
+    }
+    void TearDown() override {
+        LocalizationManager::OnLanguageLoaded -= record_loaded_;
+        AudioTest::TearDown();
     }
 
     static float LengthOf(const std::string& name) {
@@ -31,6 +35,9 @@ protected:
     }
 
     std::vector<L> loaded;
+
+private:
+    engine::Action<L> record_loaded_{[this](L lang) { loaded.push_back(lang); }};
 };
 
 TEST_F(LocalizationManagerTest, TheStartMakesTheDetectedLanguageReadyAndSavesIt) {

@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
@@ -33,10 +34,10 @@ constexpr const char* kSkeleton = R"({
   ]
 })";
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletonAnimationTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterAnimModule();
+        EngineTest::SetUp();
         data_ = SkeletonData::FromJson(Json::parse(kSkeleton), "test");
         go_ = GameObject::Create("PLOMP");
         skeleton_ = go_->AddComponent<SkeletonAnimation>();
@@ -44,10 +45,11 @@ protected:
         skeleton_->SetSkeletonDataAsset(data_.get());
         state_ = skeleton_->GetAnimationState();
     }
+    // Frames of 1/8 s; now_ is the time at the end of the frame being run.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            now_ += 0.125f;  // the time at the end of the frame being run
-            Loop::Step(0.125f);
+            now_ += 0.125f;
+            EngineTest::Frames(1, 0.125f);
         }
     }
     // Notes every notice of an entry with the time it came.

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/scene_manager.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -18,7 +18,9 @@ int g_free = 0;
 void FreeHit() { ++g_free; }
 }  // namespace
 
-TEST(ActionTest, IdentityByTargetAndMethodOrByCopy) {
+class ActionTest : public EngineTest {};
+
+TEST_F(ActionTest, IdentityByTargetAndMethodOrByCopy) {
     GameObject* go = GameObject::Create("A");
     auto* c = go->AddComponent<Counter>();
     auto* d = go->AddComponent<Counter>();
@@ -32,10 +34,9 @@ TEST(ActionTest, IdentityByTargetAndMethodOrByCopy) {
     Action<> copy = lambda;
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == Action<>([] {}));
-    SceneManager::Shutdown();
 }
 
-TEST(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
+TEST_F(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
     GameObject* go = GameObject::Create("A");
     auto* c = go->AddComponent<Counter>();
     int calls = 0;

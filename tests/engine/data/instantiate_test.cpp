@@ -16,6 +16,7 @@
 #include "engine/data/scene_file.h"
 #include "engine/engine_types.h"
 #include "engine/platform/application.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -50,20 +51,16 @@ public:
     }
 };
 
-class DataTest : public ::testing::Test {
+class DataTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterEngineTypes();
+        EngineTest::SetUp();
         TypeRegistry::Register<Holder>("Holder");
-        Application::SetAssetsPath(root_.Root().string());
-    }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        Resources::UnloadAll();
+        Application::SetAssetsPath(root_.String());
     }
     void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
-    testsupport::TempFolder root_{"ps_data"};
-    ScopedLogCapture log_;
+    testsupport::TempFolder root_{"data"};
+    ScopedLogCapture& log_ = logs;
 };
 
 }  // namespace

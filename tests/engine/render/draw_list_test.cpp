@@ -34,7 +34,9 @@ protected:
     Sprite* sprite_ = nullptr;
 };
 
-TEST(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
+class SortingLayerTest : public EngineTest {};
+
+TEST_F(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
     std::vector<std::string> names;
     for (const auto& l : SortingLayer::Layers()) names.push_back(l.name);
     EXPECT_EQ(
@@ -49,7 +51,7 @@ TEST(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
     EXPECT_EQ("", SortingLayer::IDToName(99));
 }
 
-TEST(SortingLayerTest, AListWithoutDefaultGetsItFirstAndDuplicatesAreDropped) {
+TEST_F(SortingLayerTest, AListWithoutDefaultGetsItFirstAndDuplicatesAreDropped) {
     ScopedLogCapture log;
     SortingLayer::SetLayers({{5, "Back"}, {6, "Front"}, {7, "Back"}});
     ASSERT_EQ(3u, SortingLayer::Layers().size());

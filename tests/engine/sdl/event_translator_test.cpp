@@ -24,8 +24,6 @@ class EventTranslatorTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Application::Reset();
-        Input::Reset();
         t.SetSizes(200, 100, 400, 200);
     }
 

@@ -156,6 +156,29 @@ TEST_F(SafeEventTest, InvokeAndClearCallsEveryFormerSubscriberOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"n2"}));
 }
 
+TEST_F(SafeEventTest, ClearDropsEverySubscriberAlsoWhileRaised) {
+    std::vector<std::string> calls;
+    Subscriber a{"a", &calls}, c{"c", &calls};
+    Event event;
+    event += a.Handler();
+    event += c.Handler();
+    event.Clear();
+    EXPECT_FALSE(event);
+    event.Invoke(1);
+    EXPECT_TRUE(calls.empty());
+
+    event += a.Handler();
+    event += Event::Handler([&](int v) {
+        calls.push_back("b" + std::to_string(v));
+        event.Clear();
+    });
+    event += c.Handler();
+    event.Invoke(2);
+    event.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "b2"}));
+    EXPECT_EQ(event.Count(), 0);
+}
+
 TEST_F(SafeEventTest, ASubscriberWhoseObjectIsGoneIsDroppedWithoutACall) {
     int calls = 0;
     engine::GameObject* owner = engine::GameObject::Create("Owner");

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/engine_types.h"
-#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -39,19 +37,11 @@ class FrameworkUiTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        RegisterEngineTypes();
         Screen::SetSize(800, 600);
-        Input::Reset();
-        UiInput::Reset();
         GameObject* events = GameObject::Create("EventSystem");
         events->AddComponent<EventSystem>();
         events->AddComponent<StandaloneInputModule>();
         canvas = CanvasConstructor::CreateCanvas("Canvas", RenderMode::ScreenSpaceOverlay, canvas_rect);
-    }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        FrameworkTest::TearDown();
-        Screen::Reset();
     }
     void TapCentre(RectTransform* rect) {
         Vector2 at = RectTransformUtility::ScreenRect(rect).Center();

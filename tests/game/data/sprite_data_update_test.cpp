@@ -131,8 +131,9 @@ TEST_F(SpriteCatalogueTest, SpriteNamingNoItemStopsTheReverseTableForGood) {
     EXPECT_EQ(asked_.size(), 1u);
 }
 
-// Until the engine's atlases land, the store's pictures are reported missing, not crashed on.
+// Without atlases in the resource folder the store's pictures are reported missing, not crashed on.
 TEST_F(SpriteCatalogueTest, StoreWithoutAtlasesReportsPicturesMissing) {
+    UseOwnAssets();
     DataBase* db = DataBase::GetInstance();
     EXPECT_TRUE(db->GetSpriteFromAtlas(Const::Path::ATLAS_ALL_POTION).empty());
     EXPECT_THROW(db->GetSpriteByEnum(N::ElixirForColds), GameDataException);

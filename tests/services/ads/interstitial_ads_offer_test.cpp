@@ -5,21 +5,15 @@
 #include <string>
 
 #include "framework/scenes/scenes_fixture.h"
+#include "services/services_fixture.h"
 #include "services/ads/ads_interop.h"
-#include "services/ads/ads_module.h"
 
 namespace QLM {
 namespace {
 
 constexpr const char* kNotReady = "AdsManager: Show error: no mediation manager, the ad is not ready";
 
-class InterstitialAdsOfferTest : public testing::ScenesTest {
-protected:
-    void SetUp() override {
-        ScenesTest::SetUp();
-        RegisterAdsModule();
-    }
-};
+class InterstitialAdsOfferTest : public testing::ServicesTest<testing::ScenesTest> {};
 
 TEST_F(InterstitialAdsOfferTest, OnlyScenesOutsideTheBlackListAskForAnInterstitial) {
     InterstitialAdsOffer offer;

@@ -1,0 +1,44 @@
+#include "engine/engine_reset.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/loop.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/data/prefs.h"
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_gestures.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/application.h"
+#include "engine/platform/quality_settings.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/gui_pass.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+
+void ResetEngineState() {
+    SceneManager::Reset();
+    Tweens::Reset();
+    Resources::Reset();
+    Input::Reset();
+    TouchGestures::Reset();
+    UiInput::Reset();
+    GuiPass::Reset();
+    Prefs::Reset();
+    Application::Reset();
+    Screen::Reset();
+    QualitySettings::Reset();
+    SortingLayer::Reload();
+    Physics2D::Reset();
+    AudioListener::SetVolume(1);
+    AudioListener::SetPause(false);
+    Loop::ResetQuit();
+    Time::Reset();
+    Random::InitState(0);
+}
+
+}  // namespace engine
