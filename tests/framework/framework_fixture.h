@@ -38,11 +38,6 @@ protected:
         ResetFrameworkModule();
     }
 
-    // The older names of Frames(n) and Seconds(t), kept for tests written against them; new tests
-    // call Frames and Seconds.
-    static void Step(int frames = 1) { Frames(frames); }
-    static void StepSeconds(float seconds) { Seconds(seconds); }
-
     // A resource folder of the test's own, for templates and settings assets.
     std::filesystem::path UseOwnAssets() {
         assets_.emplace("assets");

@@ -47,6 +47,11 @@ protected:
     // The whole frames nearest to `t` seconds.
     static void Seconds(float t) { Frames(static_cast<int>(std::lround(t / kFrame))); }
 
+    // Older names of Frames(n) and Seconds(t), kept so tests written against them still build;
+    // new tests call Frames and Seconds.
+    static void Step(int frames = 1) { Frames(frames); }
+    static void StepSeconds(float seconds) { Seconds(seconds); }
+
     ScopedLogCapture logs;
 };
 

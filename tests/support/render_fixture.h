@@ -23,9 +23,6 @@ protected:
         SceneManager::CreateScene("Test");
     }
 
-    // The older name of Frames(n), kept for tests written against it; new tests call Frames.
-    static void Step(int frames = 1) { Frames(frames); }
-
     // An orthographic main camera at (x, y, -10).
     static Camera* MakeCamera(float size = 5, float x = 0, float y = 0) {
         GameObject* go = GameObject::Create("Main Camera");

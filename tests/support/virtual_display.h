@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "scoped_env.h"  // beside this header: the benchmarks include it by another path
+
 extern char** environ;
 
 namespace support {
@@ -41,16 +43,18 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
-    ::setenv("POTIONSHOP_UNDER_XVFB", "1", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The child's environment; this process gets its own back once the child is started.
+    testsupport::ScopedEnv under("POTIONSHOP_UNDER_XVFB", "1");
+    testsupport::ScopedEnv audio("SDL_AUDIODRIVER");
+    if (!std::getenv("SDL_AUDIODRIVER")) audio.Set("dummy");
     // The X, GL and desktop-bus libraries keep allocations for the life of the process that the
     // leak checker cannot tell from leaks; the drawing code's own leaks are checked by the tests
-    // that draw into memory without a window.
-    if (const char* asan = std::getenv("ASAN_OPTIONS"))
-        ::setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+    // that draw into memory without a window. Set whether or not the caller gave sanitizer options,
+    // so a sanitizer build run by hand behaves as under CTest.
+    const char* asan_options = std::getenv("ASAN_OPTIONS");
+    testsupport::ScopedEnv asan("ASAN_OPTIONS", std::string(asan_options ? asan_options : "") + ":detect_leaks=0");
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, cargs.data(), environ);
-    ::unsetenv("POTIONSHOP_UNDER_XVFB");
     if (spawned != 0) return -1;
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid) return -1;

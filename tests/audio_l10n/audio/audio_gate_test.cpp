@@ -48,7 +48,7 @@ TEST_F(AudioGateTest, ACoveredScreenStopsTheSoundSidesAndTheGateOpensAboveHalfTh
     bool accepted_at_or_below_half = false;
     float opened_at = -1;
     for (int frame = 0; frame < 300 && SceneLoaderBase::IsLoadingLevel(); ++frame) {
-        Step();
+        Frames(1);
         if (!obscured) {
             EXPECT_TRUE(Accepted()) << "before the screen is covered";
             continue;
@@ -112,7 +112,7 @@ TEST_F(AudioGateTest, ARoutineWaitingOnARefusedHandleResumesOnceSoundsAreAccepte
     EXPECT_TRUE(refused == PlayingSound::Empty);
     EXPECT_FLOAT_EQ(refused, 0.1f);
     waiter->StartCoroutine(waiter->WaitFor(refused));
-    Step();
+    Frames(1);
     EXPECT_FALSE(waiter->done);
 
     StepUntil([&] { return waiter->done; }, 5);

@@ -47,7 +47,7 @@ TEST_F(LocalizationManagerTest, TheStartMakesTheDetectedLanguageReadyAndSavesIt)
     EXPECT_TRUE(LocalizationManager::storage()->IsLanguageReady());
     EXPECT_EQ(loaded, std::vector<L>{L::English});
     EXPECT_EQ(engine::Prefs::GetInt(Languages::settings_lang_pref), static_cast<int>(L::English));
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), 1);
 }
 
@@ -83,13 +83,13 @@ TEST_F(LocalizationManagerTest, SwitchingReloadsTheLanguageClipsSavesAndTellsOnc
 TEST_F(LocalizationManagerTest, SwitchingToTheCurrentLanguageDoesNothing) {
     StartLocalization();
     loaded.clear();
-    Step();
+    Frames(1);
     int saves = engine::Prefs::SaveCount();
 
     Languages::SetLanguage(L::English);
 
     EXPECT_TRUE(loaded.empty());
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), saves);
 }
 

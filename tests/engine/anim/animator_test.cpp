@@ -1,17 +1,12 @@
 #include "engine/anim/animator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_module.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "engine/data/resources.h"
 #include "engine/platform/application.h"

@@ -8,7 +8,6 @@
 #include "engine/anim/anim_module.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "support/engine_fixture.h"
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_module.h"
 #include "engine/anim/bone_follower.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "support/engine_fixture.h"
 
 namespace engine {

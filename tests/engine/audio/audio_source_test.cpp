@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_module.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "support/engine_fixture.h"
 

@@ -54,7 +54,8 @@ TEST_F(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
     bound();
     EXPECT_EQ(calls, 1);
     Action<> free_fn(&FreeHit);
+    const int before = g_free;
     free_fn();
-    EXPECT_EQ(g_free, 1);
+    EXPECT_EQ(g_free, before + 1);
     EXPECT_FALSE(free_fn.IsDead());
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,9 +12,9 @@
 #include "engine/core/type_registry.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_file.h"
-#include "engine/engine_types.h"
 #include "engine/platform/application.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 

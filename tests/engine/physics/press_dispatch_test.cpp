@@ -46,13 +46,13 @@ TEST_F(PressDispatchTest, ThePressReachesTheTopMostColliderBySorting) {
     PressLog* back = Pressable("back", {0, 0, 0}, "FarLayer", 50);
     PressLog* front = Pressable("front", {0.5f, 0, 5}, "NearLayer", 0);  // farther in z, drawn on top
     PressLog* plain = Pressable("plain", {0, 0, -5});                    // nearest, but draws nothing
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0.2f, 0, 0});
     Input::QueuePointerDown(at);
-    Step();
-    Step();  // held
+    Frames(1);
+    Frames(1);  // held
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "drag", "button", "up"}), front->events);
     EXPECT_TRUE(back->events.empty());
     EXPECT_TRUE(plain->events.empty());
@@ -60,28 +60,28 @@ TEST_F(PressDispatchTest, ThePressReachesTheTopMostColliderBySorting) {
 
 TEST_F(PressDispatchTest, APressAndAReleaseInOneFrameGiveDownThenUpTheNextFrame) {
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0, 0, 0});
     Input::QueuePointerDown(at);
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Events{"down"}, log->events);
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "button", "up"}), log->events);
 }
 
 TEST_F(PressDispatchTest, ReleasingAwayFromTheColliderIsNotAButtonPress) {
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
-    Step();
+    Frames(1);
     Input::QueuePointerDown(ScreenOf({0, 0, 0}));
-    Step();
+    Frames(1);
     Input::QueuePointerMove(ScreenOf({6, 0, 0}));
-    Step();
+    Frames(1);
     Input::QueuePointerUp(ScreenOf({6, 0, 0}));
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "drag", "up"}), log->events);
 }
 
@@ -89,18 +89,18 @@ TEST_F(PressDispatchTest, AnInterceptorTakesThePressAndDisabledBehavioursHearNot
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
     bool ui_hit = true;
     int id = PressDispatch::AddInterceptor([&](const PointerPress&) { return ui_hit; });
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0, 0, 0});
     Input::QueuePointerDown(at);
-    Step();
+    Frames(1);
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(log->events.empty());  // neither the press nor its release
 
     PressDispatch::RemoveInterceptor(id);
     log->SetEnabled(false);
     Input::QueuePointerDown(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(log->events.empty());
     EXPECT_EQ(log->GetGameObject()->GetComponent<Collider2D>(), PressDispatch::Pressed());
 }

@@ -110,19 +110,19 @@ TEST_F(DrawListTest, VisibilityFollowsTheCameraView) {
     MakeCamera(5);  // sees x in [-8.9, 8.9] at 16:9
     auto* sr = Add("ghost", "Default", 0);
     auto* probe = sr->GetGameObject()->AddComponent<VisibilityProbe>();
-    Step();
+    Frames(1);
     EXPECT_TRUE(sr->IsVisible());
     EXPECT_EQ(1, probe->visible);
 
     sr->GetTransform()->SetPosition({20, 0, 0});
-    Step();
+    Frames(1);
     EXPECT_FALSE(sr->IsVisible());
     EXPECT_EQ(1, probe->invisible);
 
     sr->GetTransform()->SetPosition({0, 0, 0});
-    Step();
+    Frames(1);
     sr->GetGameObject()->SetActive(false);
-    Step();
+    Frames(1);
     EXPECT_EQ(2, probe->visible);
     EXPECT_EQ(2, probe->invisible);
 }

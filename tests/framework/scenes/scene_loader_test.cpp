@@ -152,7 +152,7 @@ TEST_F(StartSceneTest, TheStartHookLeavesInitSceneForTheFirstSceneAtTheEndOfTheF
 
     SceneLoaderBase::StaticAwake();
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
-    Step();
+    Frames(1);
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "MainMenu");
     EXPECT_EQ(SceneLoaderBase::GetTransitionHandler()->fade_in_duration, 0.5f);
@@ -162,7 +162,7 @@ TEST_F(StartSceneTest, TheStartHookLeavesInitSceneForTheFirstSceneAtTheEndOfTheF
 
 TEST_F(SceneLoaderTest, TheStartHookDoesNothingOutsideInitScene) {
     SceneLoaderBase::StaticAwake();
-    Step(2);
+    Frames(2);
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
 }
 

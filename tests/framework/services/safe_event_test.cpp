@@ -188,7 +188,7 @@ TEST_F(SafeEventTest, ASubscriberWhoseObjectIsGoneIsDroppedWithoutACall) {
     ASSERT_EQ(calls, 1);
 
     engine::Object::Destroy(owner);
-    Step();
+    Frames(1);
     EXPECT_EQ(event.Count(), 0);
     event.Invoke(2);
 

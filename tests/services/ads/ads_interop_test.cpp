@@ -38,7 +38,7 @@ TEST_F(AdsInteropTest, AFreshInstallEnablesEverythingWithoutWriting) {
               AdTypeFlags::Small | AdTypeFlags::Interstitial);
     EXPECT_EQ(Prefs::GetInt(AdsInterop::kEnabledAdsKey), 3);
     EXPECT_EQ(masks, (std::vector<AdTypeFlags>{AdTypeFlags::Small | AdTypeFlags::Interstitial}));
-    Step();
+    Frames(1);
     EXPECT_EQ(Prefs::SaveCount(), saves + 1);
 }
 
