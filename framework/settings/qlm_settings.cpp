@@ -12,7 +12,8 @@ namespace QLM {
 namespace {
 
 std::unique_ptr<QLMSettingsData> Load() {
-    auto data = std::make_unique<QLMSettingsData>(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
+    auto data = std::make_unique<QLMSettingsData>(
+        Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
     if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
         if (!QLMSettings::Parse(asset->Text(), *data))
             engine::Debug::LogError("QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");

@@ -9,16 +9,13 @@
 namespace QLM {
 
 void RegisterAdsModule() {
-    // Linked on every call: the framework's reset empties the links.
+    // Linked on every call (the framework's reset empties the links); marking twice marks once.
     SceneLinks::isFullscreenAdVisible = &AdsInterop::IsFullscreenAdVisible;
     SceneLinks::subscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged += h; };
     SceneLinks::unsubscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged -= h; };
     SceneLinks::showInterstitial = &AdsManager::ShowInterstitial;
     // Seam: the banner lifecycle links SceneLinks::overrideBannerSettings when it lands.
 
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
 }
 

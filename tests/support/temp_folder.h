@@ -34,7 +34,8 @@ public:
     // `what` names the folder for a reader of the temporary folder; the running test's name is
     // added when there is one.
     explicit TempFolder(const std::string& what = "test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("potionshop-" + Label(what) + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("potionshop-" + Label(what) + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
         root_ = pattern;
     }
@@ -56,7 +57,8 @@ private:
         std::string label = what;
         if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
             label += std::string("-") + info->test_suite_name() + "-" + info->name();
-        std::replace_if(label.begin(), label.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '_'; }, '_');
+        std::replace_if(
+            label.begin(), label.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '_'; }, '_');
         return label.substr(0, 120);
     }
 

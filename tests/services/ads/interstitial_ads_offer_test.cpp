@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/scenes/scenes_fixture.h"
-#include "services/services_fixture.h"
 #include "services/ads/ads_interop.h"
+#include "services/services_fixture.h"
 
 namespace QLM {
 namespace {
