@@ -139,9 +139,8 @@ void TransitionHandler::ContinueLoad() {
     loadAction = CoroutineHandler::Start(LoadAction(), false);
 }
 
-engine::Yield TransitionHandler::PreloadResources() const {
-    if (handle_loadables)
-        if (auto preload = SceneLoaderBase::LoadResourcesAction()) return engine::Nested(std::move(preload));
+engine::Yield TransitionHandler::PreloadResources() {
+    if (auto preload = SceneLoaderBase::LoadResourcesAction()) return engine::Nested(std::move(preload));
     return engine::NextFrame();
 }
 
