@@ -71,7 +71,9 @@ bool TransitionHandler::IsValid() {
         SceneLoaderBase::LogMessage("Switch to Null scene is impossible!", true);
         return false;
     }
-    if (load_started_) {
+    // A stopped handler has completed too, and its steps would be skipped: accepted again it would
+    // hold the switcher for good.
+    if (load_started_ || stopped_) {
         SceneLoaderBase::LogMessage("The current transition is considered completed and cannot be reused.", true);
         return false;
     }

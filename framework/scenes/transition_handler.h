@@ -42,7 +42,7 @@ public:
 
     // ---- steps ----
     // The acceptance check of the switcher: false (with an error) for an empty or "None" target
-    // and for a handler that already loaded; otherwise queues NextFrameInit.
+    // and for a handler that already loaded or was stopped; otherwise queues NextFrameInit.
     bool IsValid();
     bool IsSceneActivationAllowed() const { return allow_done_transition; }
     void NextFrameInit();

@@ -162,6 +162,26 @@ TEST_F(TransitionTest, StoppingATransitionDropsItsAdWaitSoALateReportTouchesNoth
     EXPECT_EQ(Active(), "NewShop");
 }
 
+TEST_F(TransitionTest, AStoppedTransitionIsRefusedWhenAppliedAgainAndTheSwitcherStaysFree) {
+    for (int frames_before_stop : {0, 1, 3}) {  // accepted, fading in, faded
+        SCOPED_TRACE(frames_before_stop);
+        log.Clear();
+        auto stopped = SceneLoader::SwitchToScene(Scenes::Map, 0.03f);
+        Step(frames_before_stop);
+        TransitionHandler::Stop();
+
+        EXPECT_EQ(SceneLoaderBase::ApplyTransition(stopped), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                                 "SceneLoader ► The current transition is considered completed and cannot be reused."));
+        EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+        auto next = SceneLoader::SwitchToScene(Scenes::NewShop, 0.03f);
+        EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), next);
+        ASSERT_TRUE(RunUntilIdle());
+        EXPECT_EQ(Active(), "NewShop");
+        engine::SceneManager::LoadScene(start_scene_);
+    }
+}
+
 TEST_F(TransitionTest, ASimulatedTransitionRunsItsStepsInOrder) {
     FakeAds ads;
     std::vector<std::string> steps;
