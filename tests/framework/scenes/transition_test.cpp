@@ -50,7 +50,8 @@ struct FrameLog : engine::LogSink {
     ~FrameLog() override { engine::Debug::RemoveSink(this); }
     void Write(const engine::LogEntry& entry) override {
         for (size_t i = 0; i < texts.size(); ++i)
-            if (frames[i] < 0 && entry.message.find(texts[i]) != std::string::npos) frames[i] = engine::Time::FrameCount();
+            if (frames[i] < 0 && entry.message.find(texts[i]) != std::string::npos)
+                frames[i] = engine::Time::FrameCount();
     }
     std::vector<std::string> texts;
     std::vector<int> frames;
