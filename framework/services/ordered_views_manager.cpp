@@ -99,8 +99,8 @@ size_t ReachFloor(bool simple) {
     return i;
 }
 
-// One walk from the top down over the reach of the stack as it is now and the views `due` since
-// the refresh began; true when a view changed the stack while it was told.
+// One walk from the top down over the reach of the stack as it is now and over the views `due`,
+// those the refresh reached when it began; true when a view changed the stack while it was told.
 bool Walk(bool simple, const std::vector<IOrderedView*>& due) {
     auto& s = S();
     PurgeDead();

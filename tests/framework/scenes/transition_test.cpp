@@ -65,13 +65,13 @@ TEST_F(TransitionTest, TheLoadWaitsAFrameForThePreloadOnlyWhenLoadablesAreHandle
     } cases[] = {{"main", true, 1}, {"main", false, 0}, {"via empty", true, 1}, {"via empty", false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.handle_loadables ? ", handling loadables" : ""));
-        FrameLog frames({"Start load action of", "Load target scene: "});
+        FrameLog seen({"Start load action of", "Load target scene: "});
         const bool main = std::string(c.kind) == "main";
         auto handler = main ? SceneLoader::SwitchToScene(Scenes::Map, 0.1f) : SceneLoaderBase::SwitchViaEmpty("Map");
         handler->HandleILoadable(c.handle_loadables);
         ASSERT_TRUE(RunUntilIdle());
-        ASSERT_GE(frames.frames[0], 0);
-        EXPECT_EQ(frames.frames[1] - frames.frames[0], c.frames);
+        ASSERT_GE(seen.frames[0], 0);
+        EXPECT_EQ(seen.frames[1] - seen.frames[0], c.frames);
         engine::SceneManager::LoadScene(start_scene_);
     }
 }
