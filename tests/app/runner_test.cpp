@@ -1,4 +1,4 @@
-#include "runner.h"
+#include "headless_driver.h"
 
 #include <gtest/gtest.h>
 
