@@ -328,7 +328,7 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              Add(script, [key](Script& s) {
                  s.At(0, {InputEventType::KeyDown, 0, {}, key});
                  s.At(1, {InputEventType::KeyUp, 0, {}, key});
-                 s.frames_left_ = 1;
+                 s.frames_left_ = 2;
                  return true;
              });
              return true;
@@ -489,12 +489,9 @@ std::vector<UsageRow> Script::Usage() {
 bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
     driver_ = &driver;
     log_ = &log;
-    if (frames_left_ > 0) {
-        --frames_left_;
-        return Feed();
-    }
+    if (frames_left_ > 0) return NextFrame();
     if (wait_until_ >= 0) {
-        if (Time::RealtimeSinceStartup() + 1e-4 < wait_until_) return Feed();
+        if (Time::RealtimeSinceStartup() + 1e-4 < wait_until_) return NextFrame();
         wait_until_ = -1;
     }
     while (pc_ < lines_.size()) {
@@ -504,7 +501,7 @@ bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
             if (failed_) exit_code = 1;
             return false;
         }
-        if (frames_left_ > 0 || wait_until_ >= 0 || !schedule_.empty()) return Feed();
+        if (frames_left_ > 0 || wait_until_ >= 0 || !schedule_.empty()) return NextFrame();
     }
     return false;
 }
@@ -515,7 +512,8 @@ bool Script::Fail(const std::string& what) {
     return false;
 }
 
-bool Script::Feed() {
+bool Script::NextFrame() {
+    if (frames_left_ > 0) --frames_left_;
     if (!schedule_.empty()) {
         for (const InputEvent& e : schedule_.front()) driver_->Deliver(e);
         schedule_.pop_front();
@@ -532,7 +530,7 @@ void Script::Tap(Vector2 at) {
     At(0, Pointer(InputEventType::PointerMove, at));
     At(0, Pointer(InputEventType::PointerDown, at));
     At(1, Pointer(InputEventType::PointerUp, at));
-    frames_left_ = 1;
+    frames_left_ = 2;
 }
 
 void Script::Drag(Vector2 from, Vector2 to) {
@@ -541,7 +539,7 @@ void Script::Drag(Vector2 from, Vector2 to) {
     for (int i = 1; i <= kDragFrames; ++i)
         At(static_cast<size_t>(i), Pointer(InputEventType::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / kDragFrames)));
     At(kDragFrames + 1, Pointer(InputEventType::PointerUp, to));
-    frames_left_ = kDragFrames + 1;
+    frames_left_ = kDragFrames + 2;
 }
 
 bool Script::Locate(const std::string& path, bool or_position, Vector2& out) {

@@ -64,14 +64,15 @@ private:
     // Where the object can be pressed; with `or_position`, an object that cannot be pressed gives
     // where it is on the screen.
     bool Locate(const std::string& path, bool or_position, engine::Vector2& out);
-    bool Feed();
+    // Hands the coming frame its input and counts it off.
+    bool NextFrame();
 
     ScriptSetup setup_;
     std::vector<Line> lines_;
     size_t pc_ = 0;
     size_t line_number_ = 0;  // of the running line
     bool failed_ = false;
-    long frames_left_ = 0;
+    long frames_left_ = 0;  // frames to run before the next line
     double wait_until_ = -1;
     std::deque<std::vector<engine::InputEvent>> schedule_;  // input per coming frame
     FrameDriver* driver_ = nullptr;                         // while ticking
