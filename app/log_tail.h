@@ -21,7 +21,8 @@ public:
     }
     // One of the kept lines contains the text.
     bool Contains(const std::string& text) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
     size_t Size() const { return lines_.size(); }
 

@@ -104,7 +104,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             value = argv[++i];
         }
         if (!option->apply(out, value)) {
-            error = name + " '" + value + "': " + std::string(option->argument) + " must be " + std::string(option->wants);
+            error =
+                name + " '" + value + "': " + std::string(option->argument) + " must be " + std::string(option->wants);
             return false;
         }
     }
@@ -114,7 +115,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
 std::vector<UsageRow> OptionsUsage() {
     std::vector<UsageRow> rows;
     for (const Option& o : kOptions)
-        rows.push_back({std::string(o.name) + (o.argument.empty() ? "" : " " + std::string(o.argument)), std::string(o.help)});
+        rows.push_back(
+            {std::string(o.name) + (o.argument.empty() ? "" : " " + std::string(o.argument)), std::string(o.help)});
     return rows;
 }
 

@@ -64,7 +64,8 @@ int LoadScript(const std::string& file, Script& script) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) return Refuse("the script " + file + " is a folder");
     std::string text;
-    if (!fs::is_regular_file(file, ec) || !Resources::ReadFile(file, text)) return Refuse("cannot read the script " + file);
+    if (!fs::is_regular_file(file, ec) || !Resources::ReadFile(file, text))
+        return Refuse("cannot read the script " + file);
     std::string error;
     if (!script.Parse(text, fs::path(file).parent_path().string(), error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -78,7 +79,8 @@ bool StartFromStore(const std::string& file) {
     std::error_code ec;
     fs::copy_file(file, Prefs::StorePath(), fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        std::fprintf(stderr, "potionshop: cannot copy the preference store %s: %s\n", file.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "potionshop: cannot copy the preference store %s: %s\n", file.c_str(),
+                     ec.message().c_str());
         return false;
     }
     Prefs::SetStorageFolder(Prefs::StorageFolder());  // reload
@@ -105,8 +107,9 @@ bool SaveScreenshot(const std::string& path) {
 
 std::string HelpText() {
     return "usage: potionshop [OPTION]...\n" + FormatUsage(OptionsUsage()) +
-           "\nscript lines (# starts a comment; quote an argument that holds spaces; a FILE is beside the script):\n" + FormatUsage(Script::Usage()) +
-           "\n`expect log` looks through the last " + std::to_string(kLogLines) + " lines logged.\n"
+           "\nscript lines (# starts a comment; quote an argument that holds spaces; a FILE is beside the script):\n" +
+           FormatUsage(Script::Usage()) + "\n`expect log` looks through the last " + std::to_string(kLogLines) +
+           " lines logged.\n"
            "Exit codes: 0 the run went as the script says; 1 a script line is malformed or failed, or the\n"
            "preference store or the screenshot cannot be written; 2 a bad command line, a script that\n"
            "cannot be read, or a data folder that cannot be made.\n";
@@ -137,7 +140,8 @@ int Run(const Options& options, FrameDriver& driver) {
     RegisterAll();
     driver.Install();
     SceneFile::InstallSceneSource();
-    if (!SceneFile::LoadBuildList()) Debug::LogError("No build list (the resource scenes/build) in " + Application::DataPath());
+    if (!SceneFile::LoadBuildList())
+        Debug::LogError("No build list (the resource scenes/build) in " + Application::DataPath());
     Loop::Boot();
 
     std::signal(SIGINT, [](int) { g_interrupted = 1; });
@@ -160,6 +164,7 @@ int Run(const Options& options, FrameDriver& driver) {
     capture();
     driver.Shutdown();
     Loop::Quit();
+    QLM::SceneLoaderBase::SetStartScene("");
     int saves = Prefs::SaveCount();
     Prefs::Save();
     if (Prefs::SaveCount() == saves) {

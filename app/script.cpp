@@ -28,11 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDragFrames = 10;             // moves between the press and the release of a drag
-constexpr double kLongestWait = 3600;       // seconds: a longer wait is a typo, not a scenario
-constexpr long kMostFrames = 3600L * 60;    // an hour of frames
+constexpr int kDragFrames = 10;           // moves between the press and the release of a drag
+constexpr double kLongestWait = 3600;     // seconds: a longer wait is a typo, not a scenario
+constexpr long kMostFrames = 3600L * 60;  // an hour of frames
 constexpr double kTimeScaleTolerance = 0.001;
-constexpr float kCoordinate = std::numeric_limits<float>::max();
+constexpr float kCoordinate = std::numeric_limits<float>::max();  // what a number line can hold
 
 std::string Trim(std::string_view s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -113,9 +113,14 @@ public:
         if (!Word(word, what)) return false;
         auto n = WholeNumber(word, min, max);
         if (!n) {
-            std::ostringstream range;
-            range << what << " must be a number from " << min << " to " << max << ", not '" << word << "'";
-            return Refuse(range.str());
+            std::ostringstream why;
+            why << what << " must be a number";
+            if (max < kCoordinate)
+                why << " from " << min << " to " << max;
+            else if (min > -kCoordinate)
+                why << " from " << min;
+            why << ", not '" << word << "'";
+            return Refuse(why.str());
         }
         out = *n;
         return true;
@@ -125,7 +130,9 @@ public:
         std::string word;
         if (!Word(word, what)) return false;
         auto n = WholeInteger(word, 0, max);
-        if (!n) return Refuse(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) + ", not '" + word + "'");
+        if (!n)
+            return Refuse(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) + ", not '" +
+                          word + "'");
         out = static_cast<long>(*n);
         return true;
     }
@@ -171,13 +178,14 @@ std::string PrefValue(const std::string& key) {
 
 InputEvent Pointer(InputEventType type, Vector2 at) { return {type, 0, at, KeyCode::None}; }
 
-// A name inside the data folder: relative, and not climbing out of it.
-bool InsideDataFolder(const std::string& name) {
+// Why a name cannot be a file of the data folder (it must be relative and not climb out of it);
+// null when it can.
+const char* NotInDataFolder(const std::string& name) {
     fs::path p(name);
-    if (p.empty() || p.is_absolute()) return false;
+    bool inside = !p.empty() && p.is_relative();
     for (const fs::path& part : p)
-        if (part == "..") return false;
-    return true;
+        if (part == "..") inside = false;
+    return inside ? nullptr : "must be a relative name inside the data folder";
 }
 
 }  // namespace
@@ -193,7 +201,9 @@ struct ScriptLines {
         Read read;
     };
 
-    static void Add(Script& script, Script::Step step) { script.lines_.push_back({0, std::move(step)}); }
+    static void Add(Script& script, Script::Step step) {
+        script.lines_.push_back({script.line_number_, std::move(step)});
+    }
 
     // A file the line names, beside the script; it must be there.
     static bool Beside(Args& in, const fs::path& folder, const std::string& file, std::string& out) {
@@ -212,6 +222,27 @@ struct ScriptLines {
             s.At(0, Pointer(type, at));
             return true;
         });
+        return true;
+    }
+
+    // A line of one argument, the rest of the line, which its step checks.
+    using CheckText = bool (*)(Script& s, const std::string& text);
+    static bool TextLine(Args& in, Script& script, std::string_view what, CheckText check) {
+        std::string text;
+        if (!in.Rest(text, what)) return false;
+        Add(script, [check, text](Script& s) { return check(s, text); });
+        return true;
+    }
+    // A line of a word and the rest of the line.
+    using CheckPair = bool (*)(Script& s, const std::string& word, const std::string& text);
+    // `refuse_word`, when given, says why the word cannot be taken (null when it can).
+    static bool PairLine(Args& in, Script& script, std::string_view word_what, std::string_view text_what,
+                         CheckPair check, const char* (*refuse_word)(const std::string& word) = nullptr) {
+        std::string word, text;
+        if (!in.Word(word, word_what) || !in.Rest(text, text_what)) return false;
+        if (const char* why = refuse_word ? refuse_word(word) : nullptr)
+            return in.Refuse(std::string(word_what) + " " + why);
+        Add(script, [check, word, text](Script& s) { return check(s, word, text); });
         return true;
     }
 
@@ -251,8 +282,7 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              return true;
          }},
         // ---- set-up, before the game boots ----
-        {"resource", "PATH FILE",
-         "serve the resource PATH (ProjectSettings, scenes/NAME, scenes/build…) from FILE",
+        {"resource", "PATH FILE", "serve the resource PATH (ProjectSettings, scenes/NAME, scenes/build…) from FILE",
          [](Args& in, Script& script, const fs::path& folder) {
              std::string path, file;
              if (!in.Word(path, "PATH") || !in.Word(file, "FILE") || !in.End() || !Beside(in, folder, file, file))
@@ -260,8 +290,7 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              script.setup_.resources.push_back({path, file});
              return true;
          }},
-        {"prefs", "FILE",
-         "start from a copy of the preference store FILE (before any line that runs)",
+        {"prefs", "FILE", "start from a copy of the preference store FILE (before any line that runs)",
          [](Args& in, Script& script, const fs::path& folder) {
              std::string file;
              if (!in.Word(file, "FILE") || !in.End()) return false;
@@ -272,15 +301,12 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
         // ---- the player's hands ----
         {"tap", "OBJECT-PATH", "press the centre of the object's collider or UI rectangle; release next frame",
          [](Args& in, Script& script, const fs::path&) {
-             std::string path;
-             if (!in.Rest(path, "OBJECT-PATH")) return false;
-             Add(script, [path](Script& s) {
+             return TextLine(in, script, "OBJECT-PATH", [](Script& s, const std::string& path) {
                  Vector2 at;
                  if (!s.Locate(path, false, at)) return false;
                  s.Tap(at);
                  return true;
              });
-             return true;
          }},
         {"tap-at", "X Y", "the same at screen pixels from the lower-left corner",
          [](Args& in, Script& script, const fs::path&) {
@@ -293,7 +319,9 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              return true;
          }},
         {"press", "X Y", "put the finger down at screen pixels (one frame)",
-         [](Args& in, Script& script, const fs::path&) { return PointerLine(in, script, InputEventType::PointerDown); }},
+         [](Args& in, Script& script, const fs::path&) {
+             return PointerLine(in, script, InputEventType::PointerDown);
+         }},
         {"release", "X Y", "lift the finger at screen pixels (one frame)",
          [](Args& in, Script& script, const fs::path&) { return PointerLine(in, script, InputEventType::PointerUp); }},
         {"drag", "OBJECT-PATH TO-OBJECT-PATH",
@@ -324,7 +352,8 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              std::string name;
              if (!in.Word(name, "NAME") || !in.End()) return false;
              KeyCode key = KeyCodeFromName(name);
-             if (key == KeyCode::None) return in.Refuse("unknown key '" + name + "' (back, escape, space, a..z, 0..9…)");
+             if (key == KeyCode::None)
+                 return in.Refuse("unknown key '" + name + "' (back, escape, space, a..z, 0..9…)");
              Add(script, [key](Script& s) {
                  s.At(0, {InputEventType::KeyDown, 0, {}, key});
                  s.At(1, {InputEventType::KeyUp, 0, {}, key});
@@ -336,95 +365,78 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
         // ---- checks ----
         {"expect scene", "NAME", "the active scene is NAME",
          [](Args& in, Script& script, const fs::path&) {
-             std::string name;
-             if (!in.Rest(name, "NAME")) return false;
-             Add(script, [name](Script& s) {
+             return TextLine(in, script, "NAME", [](Script& s, const std::string& name) {
                  Scene* active = SceneManager::GetActiveScene();
                  std::string found = active ? active->Name() : "<none>";
                  return found == name || s.Fail("expect scene " + name + ": found " + found);
              });
-             return true;
          }},
         {"expect pref", "KEY VALUE", "the preference KEY holds VALUE (quote a KEY with spaces)",
          [](Args& in, Script& script, const fs::path&) {
-             std::string key, value;
-             if (!in.Word(key, "KEY") || !in.Rest(value, "VALUE")) return false;
-             Add(script, [key, value](Script& s) {
-                 std::string found = PrefValue(key);
-                 return found == value || s.Fail("expect pref " + key + " " + value + ": found " + found);
-             });
-             return true;
+             return PairLine(
+                 in, script, "KEY", "VALUE", [](Script& s, const std::string& key, const std::string& value) {
+                     std::string found = PrefValue(key);
+                     return found == value || s.Fail("expect pref " + key + " " + value + ": found " + found);
+                 });
          }},
         {"expect pref-has", "KEY TEXT", "the preference KEY holds a value containing TEXT",
          [](Args& in, Script& script, const fs::path&) {
-             std::string key, text;
-             if (!in.Word(key, "KEY") || !in.Rest(text, "TEXT")) return false;
-             Add(script, [key, text](Script& s) {
+             return PairLine(in, script, "KEY", "TEXT", [](Script& s, const std::string& key, const std::string& text) {
                  if (!Prefs::HasKey(key)) return s.Fail("expect pref-has " + key + ": no such key");
                  std::string found = PrefValue(key);
                  return found.find(text) != std::string::npos ||
                         s.Fail("expect pref-has " + key + " \"" + text + "\": found " + found);
              });
-             return true;
          }},
         {"expect log", "TEXT", "a line logged so far contains TEXT",
          [](Args& in, Script& script, const fs::path&) {
-             std::string text;
-             if (!in.Rest(text, "TEXT")) return false;
-             Add(script, [text](Script& s) { return s.log_->Contains(text) || s.Fail("expect log \"" + text + "\": not logged"); });
-             return true;
+             return TextLine(in, script, "TEXT", [](Script& s, const std::string& text) {
+                 return s.log_->Contains(text) || s.Fail("expect log \"" + text + "\": not logged");
+             });
          }},
         {"expect active", "OBJECT-PATH", "an active object is at the path",
          [](Args& in, Script& script, const fs::path&) {
-             std::string path;
-             if (!in.Rest(path, "OBJECT-PATH")) return false;
-             Add(script, [path](Script& s) {
+             return TextLine(in, script, "OBJECT-PATH", [](Script& s, const std::string& path) {
                  return GameObject::Find(path) || s.Fail("expect active " + path + ": no active object at that path");
              });
-             return true;
          }},
         {"expect inactive", "OBJECT-PATH", "no active object is at the path",
          [](Args& in, Script& script, const fs::path&) {
-             std::string path;
-             if (!in.Rest(path, "OBJECT-PATH")) return false;
-             Add(script, [path](Script& s) {
+             return TextLine(in, script, "OBJECT-PATH", [](Script& s, const std::string& path) {
                  GameObject* go = HierarchyDump::FindAny(path);
                  return !(go && go->ActiveInHierarchy()) || s.Fail("expect inactive " + path + ": it is active");
              });
-             return true;
          }},
         {"expect text", "OBJECT-PATH TEXT", "the object's UI text contains TEXT (active or not)",
          [](Args& in, Script& script, const fs::path&) {
-             std::string path, text;
-             if (!in.Word(path, "OBJECT-PATH") || !in.Rest(text, "TEXT")) return false;
-             Add(script, [path, text](Script& s) {
-                 std::string what = "expect text " + path + " \"" + text + "\": ";
-                 GameObject* go = HierarchyDump::FindAny(path);
-                 if (!go) return s.Fail(what + "no object at that path");
-                 auto* label = go->GetComponent<Text>();
-                 if (!label) return s.Fail(what + "no Text on it");
-                 return label->GetText().find(text) != std::string::npos || s.Fail(what + "found \"" + label->GetText() + "\"");
-             });
-             return true;
+             return PairLine(in, script, "OBJECT-PATH", "TEXT",
+                             [](Script& s, const std::string& path, const std::string& text) {
+                                 std::string what = "expect text " + path + " \"" + text + "\": ";
+                                 GameObject* go = HierarchyDump::FindAny(path);
+                                 if (!go) return s.Fail(what + "no object at that path");
+                                 auto* label = go->GetComponent<Text>();
+                                 if (!label) return s.Fail(what + "no Text on it");
+                                 return label->GetText().find(text) != std::string::npos ||
+                                        s.Fail(what + "found \"" + label->GetText() + "\"");
+                             });
          }},
         {"expect file", "NAME TEXT", "the file NAME of the data folder contains TEXT",
          [](Args& in, Script& script, const fs::path&) {
-             std::string name, text;
-             if (!in.Word(name, "NAME") || !in.Rest(text, "TEXT")) return false;
-             if (!InsideDataFolder(name)) return in.Refuse("NAME must be a relative name inside the data folder");
-             Add(script, [name, text](Script& s) {
-                 std::string what = "expect file " + name + " \"" + text + "\": ";
-                 std::string content;
-                 if (!Resources::ReadFile((fs::path(Application::PersistentDataPath()) / name).string(), content))
-                     return s.Fail(what + "no such file");
-                 return content.find(text) != std::string::npos || s.Fail(what + "not in it");
-             });
-             return true;
+             return PairLine(
+                 in, script, "NAME", "TEXT",
+                 [](Script& s, const std::string& name, const std::string& text) {
+                     std::string what = "expect file " + name + " \"" + text + "\": ";
+                     std::string content;
+                     if (!Resources::ReadFile((fs::path(Application::PersistentDataPath()) / name).string(), content))
+                         return s.Fail(what + "no such file");
+                     return content.find(text) != std::string::npos || s.Fail(what + "not in it");
+                 },
+                 NotInDataFolder);
          }},
         {"expect time-scale", "VALUE", "the engine's time scale is VALUE (within 0.001)",
          [](Args& in, Script& script, const fs::path&) {
              double value = 0;
-             if (!in.Number(value, "VALUE", 0, std::numeric_limits<float>::max()) || !in.End()) return false;
+             if (!in.Number(value, "VALUE", 0, kCoordinate) || !in.End()) return false;
              Add(script, [value](Script& s) {
                  double found = Time::TimeScale();
                  return std::abs(found - value) <= kTimeScaleTolerance ||
@@ -469,12 +481,12 @@ bool Script::Parse(const std::string& text, const std::string& folder, std::stri
         for (const ScriptLines::Line& l : ScriptLines::Table())
             if (l.name == name) found = &l;
         if (!found) return refuse("unknown line '" + name + "' (potionshop --help lists them)");
-        size_t steps = lines_.size();
+        line_number_ = number;
         if (!found->read(in, *this, folder)) {
-            std::string usage = std::string(found->name) + (found->arguments.empty() ? "" : " ") + std::string(found->arguments);
+            std::string usage =
+                std::string(found->name) + (found->arguments.empty() ? "" : " ") + std::string(found->arguments);
             return refuse(std::string(found->name) + ": " + in.Error() + " (" + usage + ")");
         }
-        for (size_t i = steps; i < lines_.size(); ++i) lines_[i].number = number;
     }
     return true;
 }
@@ -482,7 +494,8 @@ bool Script::Parse(const std::string& text, const std::string& folder, std::stri
 std::vector<UsageRow> Script::Usage() {
     std::vector<UsageRow> rows;
     for (const ScriptLines::Line& l : ScriptLines::Table())
-        rows.push_back({std::string(l.name) + (l.arguments.empty() ? "" : " " + std::string(l.arguments)), std::string(l.help)});
+        rows.push_back(
+            {std::string(l.name) + (l.arguments.empty() ? "" : " " + std::string(l.arguments)), std::string(l.help)});
     return rows;
 }
 
@@ -537,14 +550,15 @@ void Script::Drag(Vector2 from, Vector2 to) {
     At(0, Pointer(InputEventType::PointerMove, from));
     At(0, Pointer(InputEventType::PointerDown, from));
     for (int i = 1; i <= kDragFrames; ++i)
-        At(static_cast<size_t>(i), Pointer(InputEventType::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / kDragFrames)));
+        At(static_cast<size_t>(i),
+           Pointer(InputEventType::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / kDragFrames)));
     At(kDragFrames + 1, Pointer(InputEventType::PointerUp, to));
     frames_left_ = kDragFrames + 2;
 }
 
 bool Script::Locate(const std::string& path, bool or_position, Vector2& out) {
     GameObject* go = GameObject::Find(path);
-    if (!go) return Fail(path + ": no active object at that path");
+    if (!go) return Fail("no active object at '" + path + "'");
     if (auto at = PointerTargets::ScreenPointOf(go)) {
         out = *at;
         return true;
@@ -554,7 +568,7 @@ bool Script::Locate(const std::string& path, bool or_position, Vector2& out) {
         out = Vector2(camera->WorldToScreenPoint(go->GetTransform()->Position()));
         return true;
     }
-    return Fail(path + ": nothing on it can be pressed (no collider or UI rectangle, or no camera)");
+    return Fail("nothing on '" + path + "' can be pressed (no collider or UI rectangle, or no camera)");
 }
 
 }  // namespace app

@@ -48,7 +48,7 @@ public:
     static std::vector<UsageRow> Usage();
 
 private:
-    friend struct ScriptLines;  // the table of lines, in script.cpp
+    friend struct ScriptLines;                  // the table of lines, in script.cpp
     using Step = std::function<bool(Script&)>;  // false: stop (quit, or a failure through Fail)
     struct Line {
         size_t number;
@@ -70,7 +70,7 @@ private:
     ScriptSetup setup_;
     std::vector<Line> lines_;
     size_t pc_ = 0;
-    size_t line_number_ = 0;  // of the running line
+    size_t line_number_ = 0;  // of the line being read or run
     bool failed_ = false;
     long frames_left_ = 0;  // frames to run before the next line
     double wait_until_ = -1;

@@ -11,14 +11,9 @@ namespace engine {
 
 namespace {
 
-struct Annotators {
-    std::vector<std::pair<int, HierarchyDump::Annotator>> list;
-    int next_id = 1;
-};
-
-Annotators& A() {
-    static Annotators a;
-    return a;
+std::vector<HierarchyDump::Annotator>& Annotators() {
+    static auto* annotators = new std::vector<HierarchyDump::Annotator>();  // outlives every static
+    return *annotators;
 }
 
 void WriteObject(std::ostream& out, GameObject* go, int depth) {
@@ -26,7 +21,7 @@ void WriteObject(std::ostream& out, GameObject* go, int depth) {
     const auto& components = go->Components();  // the first is the transform
     for (size_t i = 1; i < components.size(); ++i) out << (i == 1 ? " [" : ", ") << components[i]->TypeName();
     if (components.size() > 1) out << "]";
-    for (const auto& [id, annotate] : A().list) out << annotate(go);
+    for (const auto& annotate : Annotators()) out << annotate(go);
     out << "\n";
     for (Transform* t : go->GetTransform()->Children()) WriteObject(out, t->GetGameObject(), depth + 1);
 }
@@ -51,13 +46,6 @@ GameObject* HierarchyDump::FindAny(const std::string& path) {
     return nullptr;
 }
 
-int HierarchyDump::AddAnnotator(Annotator annotator) {
-    A().list.emplace_back(A().next_id, std::move(annotator));
-    return A().next_id++;
-}
-
-void HierarchyDump::RemoveAnnotator(int id) {
-    std::erase_if(A().list, [id](const auto& entry) { return entry.first == id; });
-}
+void HierarchyDump::AddAnnotator(Annotator annotator) { Annotators().push_back(std::move(annotator)); }
 
 }  // namespace engine

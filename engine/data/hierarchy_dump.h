@@ -21,10 +21,10 @@ public:
     // The object at "Root/Child/…" in any loaded scene, active or not; null when there is none.
     static GameObject* FindAny(const std::string& path);
 
-    // Text appended to an object's line (with a leading space), or empty for nothing.
+    // Text appended to an object's line (with a leading space), or empty for nothing. Modules add
+    // theirs once, at registration.
     using Annotator = std::function<std::string(GameObject*)>;
-    static int AddAnnotator(Annotator annotator);
-    static void RemoveAnnotator(int id);
+    static void AddAnnotator(Annotator annotator);
 };
 
 }  // namespace engine

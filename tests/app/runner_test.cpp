@@ -1,11 +1,12 @@
+#include "runner.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/press_dispatch.h"
 #include "engine/platform/application.h"
 #include "headless_driver.h"
-#include "runner.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -192,13 +192,15 @@ TEST_F(RunnerTest, ExpectLogLooksThroughTheLastLinesOnly) {
     options_.log_lines = 5;
     EXPECT_EXIT(_exit(Run(served + "expect log [tick 20]\nexpect log [tick 16]\n")), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(_exit(Run(served + "expect log [tick 15]\n")), ::testing::ExitedWithCode(1), "not logged");
-    EXPECT_EXIT(_exit(Run(served + "expect log [tick 21]\n")), ::testing::ExitedWithCode(1), "not logged");  // twenty frames
+    EXPECT_EXIT(_exit(Run(served + "expect log [tick 21]\n")), ::testing::ExitedWithCode(1),
+                "not logged");  // twenty frames
 }
 
 TEST_F(RunnerTest, TheFirstSceneOptionSendsInitSceneElsewhere) {
     Application::SetAssetsPath(std::string(POTIONSHOP_SOURCE_DIR) + "/assets");
     Write("build.json", R"({"scenes": ["InitScene", "MainMenu", "Fixture"]})");
-    Write("fixture.scene.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
+    Write("fixture.scene.json",
+          R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
     options_.first_scene = "Fixture";
     EXPECT_EQ(0, Run(R"(resource scenes/build build.json
 resource scenes/Fixture fixture.scene.json
@@ -228,7 +230,7 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
         {"expect active Sign", "no active object"},
         {"expect inactive Button", "it is active"},
         {"tap Nowhere", "no active object"},
-        {"tap Marker", "nothing on it can be pressed"},
+        {"tap Marker", "nothing on .Marker. can be pressed"},
         {"drag Button Nowhere", "no active object"},
     };
     for (const auto& c : cases) {
@@ -241,19 +243,62 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
 TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
     Write("store.json", R"({"version": 1, "entries": {}})");
     const char* cases[] = {
-        "wait x", "wait 0.1s", "wait nan", "wait inf", "wait 1e30", "wait 3600.5", "wait -1", "wait", "wait 1 2",
-        "frames 9223372036854775807", "frames 216001", "frames 1.5", "frames -1", "frames",
-        "quit now", "dump all", "jump 3",
-        "tap", "tap-at 1", "tap-at 1 y", "tap-at 1 nan", "press 1 2 3", "release x 2",
-        "drag Button", "drag \"Button Target", "drag Button Target Marker", "drag \"Button\"Target",
-        "drag-at 1 2 3", "drag-at 1 2 3 four",
-        "key f99", "key", "key a b",
-        "expect", "expect nothing x", "expect scene", "expect pref", "expect pref \"use dragon\"", "expect pref-has k",
-        "expect log", "expect active", "expect inactive", "expect text Sign", "expect file prefs.json",
-        "expect file /etc/passwd root", "expect file ../data/prefs.json x", "expect time-scale fast",
-        "expect time-scale -1", "expect time-scale 1 2",
-        "resource", "resource ProjectSettings", "resource ProjectSettings missing.json", "resource a store.json b",
-        "prefs", "prefs missing.json", "prefs store.json extra", "prefs store.json",  // the last: after a frame
+        "wait x",
+        "wait 0.1s",
+        "wait nan",
+        "wait inf",
+        "wait 1e30",
+        "wait 3600.5",
+        "wait -1",
+        "wait",
+        "wait 1 2",
+        "frames 9223372036854775807",
+        "frames 216001",
+        "frames 1.5",
+        "frames -1",
+        "frames",
+        "quit now",
+        "dump all",
+        "jump 3",
+        "tap",
+        "tap-at 1",
+        "tap-at 1 y",
+        "tap-at 1 nan",
+        "press 1 2 3",
+        "release x 2",
+        "drag Button",
+        "drag \"Button Target",
+        "drag Button Target Marker",
+        "drag \"Button\"Target",
+        "drag-at 1 2 3",
+        "drag-at 1 2 3 four",
+        "key f99",
+        "key",
+        "key a b",
+        "expect",
+        "expect nothing x",
+        "expect scene",
+        "expect pref",
+        "expect pref \"use dragon\"",
+        "expect pref-has k",
+        "expect log",
+        "expect active",
+        "expect inactive",
+        "expect text Sign",
+        "expect file prefs.json",
+        "expect file /etc/passwd root",
+        "expect file ../data/prefs.json x",
+        "expect time-scale fast",
+        "expect time-scale -1",
+        "expect time-scale 1 2",
+        "resource",
+        "resource ProjectSettings",
+        "resource ProjectSettings missing.json",
+        "resource a store.json b",
+        "prefs",
+        "prefs missing.json",
+        "prefs store.json extra",
+        "prefs store.json",  // the last: after a frame
     };
     for (const char* line : cases) {
         SCOPED_TRACE(line);
@@ -312,18 +357,28 @@ std::string ParseError(std::vector<std::string> args) {
 
 TEST(OptionsTest, EveryValueIsReadWhole) {
     const std::vector<std::string> bad[] = {
-        {"--seed", "4294967296"}, {"--seed", "2147483648"}, {"--seed", "12x"}, {"--seed", ""},
-        {"--frames", "-1"},       {"--frames", "1e3"},      {"--window", "0x10"}, {"--window", "640"},
-        {"--window", "640x480x2"}, {"--platform", "amiga"}, {"--platform"},       {"--script"},
-        {"--first-scene", ""},    {"--bogus"},
+        {"--seed", "4294967296"},
+        {"--seed", "2147483648"},
+        {"--seed", "12x"},
+        {"--seed", ""},
+        {"--frames", "-1"},
+        {"--frames", "1e3"},
+        {"--window", "0x10"},
+        {"--window", "640"},
+        {"--window", "640x480x2"},
+        {"--platform", "amiga"},
+        {"--platform"},
+        {"--script"},
+        {"--first-scene", ""},
+        {"--bogus"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
         EXPECT_THAT(ParseError(args), HasSubstr(args.front()));
     }
 
-    std::vector<std::string> good = {"potionshop", "--seed",  "-2147483648", "--first-scene", "Map", "--window",
-                                     "640x480",    "--frames", "0",          "--platform",    "ios", "--help"};
+    std::vector<std::string> good = {"potionshop", "--seed",   "-2147483648", "--first-scene", "Map", "--window",
+                                     "640x480",    "--frames", "0",           "--platform",    "ios", "--help"};
     std::vector<char*> argv;
     for (std::string& a : good) argv.push_back(a.data());
     Options options;
