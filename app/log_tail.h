@@ -24,7 +24,6 @@ public:
         return std::any_of(lines_.begin(), lines_.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
-    size_t Size() const { return lines_.size(); }
 
 private:
     size_t capacity_;
