@@ -125,7 +125,7 @@ std::optional<std::string> LayerRule(std::string_view file, std::string_view tar
     if (Reaches(from, to)) return std::nullopt;
     if (IsEngine(from) && !IsEngine(to)) return "engine/ includes a folder above it (" + Label(target) + ")";
     if (to == Layer::Desktop)
-        return "only app/, bench/ and the tests of engine/ and app/ include the desktop back end (" + Label(target) + ")";
+        return "only app/, bench/, tests/support/ and the tests of engine/ and app/ include the desktop back end (" + Label(target) + ")";
     return "a lower folder includes a higher one in the link order " + std::string(kLinkOrder) + " (" +
            Label(file) + " includes " + Label(target) + ")";
 }

@@ -3,10 +3,10 @@
 // them over the whole tree). An include breaks a rule when:
 // - layers: a folder includes one it does not link on. The link order is engine/ → framework/ →
 //   audio/ and localization/ → game/ → services/ → app/; engine/sdl/ (the desktop back end) sits on
-//   engine/ and only app/, tests/ and bench/ include it. A test folder counts as the library its
-//   program links on (tests/engine/ on the engine and its desktop back end, tests/framework/ on the
-//   framework, …); tests/support/ serves every test program; code outside tests/ and bench/ never
-//   includes them.
+//   engine/ and only app/, bench/, tests/support/ and the engine's and app's tests include it. A
+//   test folder counts as the library its program links on (tests/engine/ on the engine and its
+//   desktop back end, tests/framework/ on the framework, …); tests/support/ serves every test
+//   program; code outside tests/ and bench/ never includes them.
 // - libraries: SDL is included only in engine/sdl/ (and by the PNG codec and the desktop tests),
 //   Box2D only in engine/physics/, curl and OpenSSL only in engine/platform/, Ogg Vorbis only in
 //   engine/audio/.
