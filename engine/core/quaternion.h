@@ -1,5 +1,5 @@
 #pragma once
-// Rotations. Euler angles are in degrees and applied Z first, then X, then Y (q = qy * qx * qz),
+// Rotations. Euler angles are in degrees and applied Z first, then X, then Y (q = qy * qx * qz):
 // the order the Euler angles of scene files and of the game's code were authored in.
 #include <ostream>
 

@@ -22,7 +22,9 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-bool IsHeader(std::string_view path) { return EndsWith(path, ".h") || EndsWith(path, ".hpp") || EndsWith(path, ".inl"); }
+bool IsHeader(std::string_view path) {
+    return EndsWith(path, ".h") || EndsWith(path, ".hpp") || EndsWith(path, ".inl");
+}
 
 bool IsSource(std::string_view path) { return IsHeader(path) || EndsWith(path, ".cpp") || EndsWith(path, ".cc"); }
 
@@ -48,18 +50,21 @@ struct LayerPrefix {
 
 // Longer prefixes first. What is in none of them (tests/support/, bench/, a new top folder) is on top.
 constexpr LayerPrefix kCodeLayers[] = {
-    {"engine/sdl/", Layer::Desktop},       {"engine/", Layer::Engine},
-    {"framework/", Layer::Framework},      {"audio/", Layer::AudioL10n},
-    {"localization/", Layer::AudioL10n},   {"game/", Layer::Game},
-    {"services/", Layer::Services},        {"app/", Layer::App},
+    {"engine/sdl/", Layer::Desktop},     {"engine/", Layer::Engine},
+    {"framework/", Layer::Framework},    {"audio/", Layer::AudioL10n},
+    {"localization/", Layer::AudioL10n}, {"game/", Layer::Game},
+    {"services/", Layer::Services},      {"app/", Layer::App},
 };
 // A test folder stands where its program links. The engine's program links the desktop back end
 // too, so its tests include it; what they offer other tests stands on the engine alone.
 constexpr LayerPrefix kTestLayers[] = {
-    {"tests/engine/sdl/", Layer::Desktop}, {"tests/engine/", Layer::Engine},
+    {"tests/engine/sdl/", Layer::Desktop},
+    {"tests/engine/", Layer::Engine},
     {"tests/framework/", Layer::Framework},
-    {"tests/audio_l10n/", Layer::AudioL10n}, {"tests/game/", Layer::Game},
-    {"tests/services/", Layer::Services},  {"tests/app/", Layer::App},
+    {"tests/audio_l10n/", Layer::AudioL10n},
+    {"tests/game/", Layer::Game},
+    {"tests/services/", Layer::Services},
+    {"tests/app/", Layer::App},
 };
 
 constexpr std::string_view kLinkOrder = "engine → framework → audio/localization → game → services → app";
@@ -125,23 +130,26 @@ std::optional<std::string> LayerRule(std::string_view file, std::string_view tar
     if (Reaches(from, to)) return std::nullopt;
     if (IsEngine(from) && !IsEngine(to)) return "engine/ includes a folder above it (" + Label(target) + ")";
     if (to == Layer::Desktop)
-        return "only app/, bench/, tests/support/ and the tests of engine/ and app/ include the desktop back end (" + Label(target) + ")";
-    return "a lower folder includes a higher one in the link order " + std::string(kLinkOrder) + " (" +
-           Label(file) + " includes " + Label(target) + ")";
+        return "only app/, bench/, tests/support/ and the tests of engine/ and app/ include the desktop back end (" +
+               Label(target) + ")";
+    return "a lower folder includes a higher one in the link order " + std::string(kLinkOrder) + " (" + Label(file) +
+           " includes " + Label(target) + ")";
 }
 
 // --- Libraries ---
 
 struct LibraryRule {
     std::string_view library;
-    std::string_view prefixes[2];  // of the include as written; empty ones are unused
-    std::string_view home;         // the one folder that includes it
+    std::string_view prefixes[2];                  // of the include as written; empty ones are unused
+    std::string_view home;                         // the one folder that includes it
     std::span<const std::string_view> exceptions;  // folders (ending in '/') or files
 };
 
 constexpr std::string_view kSdlExceptions[] = {
     "engine/render/png_codec.cpp",  // decodes and encodes PNG through SDL2_image
-    "tests/engine/sdl/", "tests/app/desktop_test.cpp", "tests/support/software_screen.h",
+    "tests/engine/sdl/",
+    "tests/app/desktop_test.cpp",
+    "tests/support/software_screen.h",
 };
 
 constexpr LibraryRule kLibraries[] = {
@@ -197,8 +205,10 @@ std::string StripComments(std::string_view raw, bool& in_comment) {
         if (!quote) continue;
         for (++i; i < raw.size(); ++i) {
             code += raw[i];
-            if (raw[i] == '\\' && i + 1 < raw.size()) code += raw[++i];
-            else if (raw[i] == c) break;
+            if (raw[i] == '\\' && i + 1 < raw.size())
+                code += raw[++i];
+            else if (raw[i] == c)
+                break;
         }
     }
     return code;
@@ -417,8 +427,9 @@ std::vector<Violation> CheckIncludes(const SourceTree& tree) {
         std::optional<Marker> marker = InternalMarker(path, text);
         if (!marker) continue;
         if (marker->scope.empty() || !StartsWith(path, marker->scope + "/"))
-            out.push_back({path, marker->line, "",
-                           "an internal header is marked `// Internal:` or `// Internal to FOLDER:`, FOLDER holding it"});
+            out.push_back(
+                {path, marker->line, "",
+                 "an internal header is marked `// Internal:` or `// Internal to FOLDER:`, FOLDER holding it"});
         else
             internal[path] = marker->scope;
     }
@@ -444,7 +455,8 @@ std::vector<Violation> CheckIncludes(const SourceTree& tree) {
                 continue;
             }
             std::string from = FolderNode(path), to = FolderNode(target);
-            if (!from.empty() && !to.empty() && from != to) graph[from].try_emplace(to, Violation{path, inc.line, v.include, ""});
+            if (!from.empty() && !to.empty() && from != to)
+                graph[from].try_emplace(to, Violation{path, inc.line, v.include, ""});
         }
     }
     AddCycles(graph, out);

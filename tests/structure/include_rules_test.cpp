@@ -58,7 +58,8 @@ TEST(IncludeRulesTest, EachIncludeIsJudgedByTheRuleItBreaks) {
     };
     const Case cases[] = {
         // layers
-        {"engine/render/sprite.cpp", "#include \"framework/services/host.h\"", "engine/ includes a folder above it (framework/)"},
+        {"engine/render/sprite.cpp", "#include \"framework/services/host.h\"",
+         "engine/ includes a folder above it (framework/)"},
         {"engine/sdl/window.cpp", "#include \"app/runner.h\"", "engine/ includes a folder above it (app/)"},
         {"engine/render/draw.cpp", "#include \"engine/sdl/desktop_window.h\"", "desktop back end (engine/sdl/)"},
         {"framework/x.cpp", "#include \"engine/sdl/desktop_window.h\"", "desktop back end"},
@@ -71,7 +72,8 @@ TEST(IncludeRulesTest, EachIncludeIsJudgedByTheRuleItBreaks) {
         {"services/x.cpp", "#include \"game/data/items.h\"", ""},
         {"framework/x.cpp", "#include \"tests/support/engine_fixture.h\"", "only tests/ and bench/ include test files"},
         // tests stand where their program links
-        {"tests/framework/host_test.cpp", "#include \"../game/game_fixture.h\"", "(tests/framework/ includes tests/game/)"},
+        {"tests/framework/host_test.cpp", "#include \"../game/game_fixture.h\"",
+         "(tests/framework/ includes tests/game/)"},
         {"tests/framework/host_test.cpp", "#include \"game/data/items.h\"", "(tests/framework/ includes game/data/)"},
         {"tests/framework/host_test.cpp", "#include \"engine/sdl/desktop_window.h\"", "desktop back end"},
         {"tests/framework/host_test.cpp", "#include \"tests/engine/sdl/screen_fixture.h\"", "desktop back end"},
@@ -104,7 +106,8 @@ TEST(IncludeRulesTest, EachIncludeIsJudgedByTheRuleItBreaks) {
         // internal headers
         {"engine/tween/tween.cpp", "#include \"engine/tween/tween_core.h\"", ""},
         {"tests/engine/tween/tween_test.cpp", "#include \"engine/tween/tween_core.h\"", ""},
-        {"engine/ui/x.cpp", "#include \"engine/tween/tween_core.h\"", "engine/tween/tween_core.h is internal to engine/tween/"},
+        {"engine/ui/x.cpp", "#include \"engine/tween/tween_core.h\"",
+         "engine/tween/tween_core.h is internal to engine/tween/"},
         {"framework/x.cpp", "#include \"engine/tween/tween_core.h\"", "is internal to engine/tween/"},
         {"engine/anim/animator.cpp", "#include \"engine/core/lifecycle.h\"", ""},
         {"tests/engine/core/lifecycle_test.cpp", "#include \"engine/core/lifecycle.h\"", ""},
@@ -152,10 +155,11 @@ TEST(IncludeRulesTest, AnInternalMarkerMustNameAFolderHoldingTheHeader) {
         EXPECT_NE(found[0].rule.find("Internal to FOLDER"), std::string::npos);
     }
     // Below the first comment line, and in other words, "internal" is no marker.
-    EXPECT_EQ(Rules(CheckWith({{"engine/physics/a.h", "#pragma once\n// A world.\n// Internal: not this one.\n"},
-                               {"engine/physics/b.h", "#pragma once\n// Internally a Box2D world.\n"},
-                               {"framework/x.cpp", "#include \"engine/physics/a.h\"\n#include \"engine/physics/b.h\"\n"}})),
-              "");
+    EXPECT_EQ(
+        Rules(CheckWith({{"engine/physics/a.h", "#pragma once\n// A world.\n// Internal: not this one.\n"},
+                         {"engine/physics/b.h", "#pragma once\n// Internally a Box2D world.\n"},
+                         {"framework/x.cpp", "#include \"engine/physics/a.h\"\n#include \"engine/physics/b.h\"\n"}})),
+        "");
 }
 
 // --- folder cycles ---
@@ -169,7 +173,8 @@ TEST(IncludeRulesTest, ACycleBetweenFoldersIsReportedAtEachIncludeOnIt) {
     EXPECT_EQ(found[0].file, "engine/anim/animator.cpp");
     EXPECT_EQ(found[0].line, 2);
     EXPECT_EQ(found[1].file, "engine/render/sprite.cpp");
-    for (const Violation& v : found) EXPECT_EQ(v.rule, "include cycle between folders: engine/anim/ → engine/render/ → engine/anim/");
+    for (const Violation& v : found)
+        EXPECT_EQ(v.rule, "include cycle between folders: engine/anim/ → engine/render/ → engine/anim/");
 }
 
 TEST(IncludeRulesTest, CoreDataAndPlatformAreOneLayerButNoWayLeadsBackIntoThem) {
@@ -235,8 +240,9 @@ TEST(IncludeRulesTest, TheTreeIsReadWithoutHiddenAndBuildFolders) {
     EXPECT_EQ(tree.size(), 3u);
     std::vector<Violation> found = CheckIncludes(tree);
     ASSERT_EQ(found.size(), 1u) << Rules(found);
-    EXPECT_EQ(structure::Describe(found[0]),
-              "engine/core/object.cpp:1: #include \"framework/host.h\": engine/ includes a folder above it (framework/)");
+    EXPECT_EQ(
+        structure::Describe(found[0]),
+        "engine/core/object.cpp:1: #include \"framework/host.h\": engine/ includes a folder above it (framework/)");
 }
 
 }  // namespace
