@@ -28,7 +28,7 @@ void DesktopBackend::Install() {
     if (installed_ || !window_.IsOpen()) return;
     installed_ = true;
     SyncSize();
-    draw_hook_ = Loop::AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+    draw_hook_ = Loop::AddHook(FrameStep::Window, "desktop", [this] { DrawFrame(); });
     ScreenCapture::SetHandler([this](const std::string& path, int super_size) { return Capture(path, super_size); });
     Application::SetUrlOpener([this](const std::string& url) { launcher_.Open(url); });
 }
