@@ -8,8 +8,8 @@
 // listed, whatever order the modules registered in: an order that matters is written here, not
 // implied by who calls whom at start-up. A step holds one hook.
 #include <cstddef>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace engine {

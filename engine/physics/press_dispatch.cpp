@@ -69,7 +69,8 @@ void Send(Collider2D* c, void (Behaviour::*message)()) {
 
 // The line from the camera through a screen point. Under a perspective camera a point off the
 // axis is seen at a place that depends on its depth, so the line is met in the plane of each
-// collider (the z of its transform); under an orthographic one every plane gives the same x, y.
+// collider (the z of its transform); under an orthographic camera looking along z every plane
+// gives the same x, y.
 class PointerRay {
 public:
     PointerRay(const Camera& camera, const Vector2& screen)
