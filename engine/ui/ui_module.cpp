@@ -1,9 +1,12 @@
 #include "engine/ui/ui_module.h"
 
+#include <cmath>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "engine/data/hierarchy_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/physics/press_dispatch.h"
@@ -72,6 +75,18 @@ std::optional<Vector2> RectCentre(GameObject* go) {
     return RectTransformUtility::ScreenRect(rect).Center();
 }
 
+// A UI element's line in the hierarchy dump shows where it is on the screen, in pixels to a
+// hundredth: float noise would only blur the picture.
+std::string ScreenRectText(GameObject* go) {
+    auto* rect = dynamic_cast<RectTransform*>(go->GetTransform());
+    if (!rect) return {};
+    Rect r = RectTransformUtility::ScreenRect(rect);
+    auto round = [](float v) { return std::round(v * 100) / 100 + 0.0f; };
+    std::ostringstream out;
+    out << " rect(" << round(r.x) << ", " << round(r.y) << ", " << round(r.width) << ", " << round(r.height) << ")";
+    return out.str();
+}
+
 }  // namespace
 
 void RegisterUiModule() {
@@ -104,7 +119,7 @@ void RegisterUiModule() {
 
     // This frame's touches (and whatever was pushed since the last frame) are handled now, after
     // the input state is updated, on a laid-out UI.
-    Loop::AddHook(FramePhase::Input, [] {
+    Loop::AddHook(FrameStep::UiEvents, "ui", [] {
         FeedFromInput();
         UiInput::BeginFrame();
         Canvas::UpdateRootCanvases();
@@ -112,13 +127,14 @@ void RegisterUiModule() {
         EventSystem::ProcessCurrent();
     });
     // What the late updates changed is laid out before it is drawn.
-    Loop::AddHook(FramePhase::LateUpdate, [] {
+    Loop::AddHook(FrameStep::UiLayout, "ui", [] {
         Canvas::UpdateRootCanvases();
         LayoutRebuilder::RebuildAll();
     });
-    Loop::AddHook(FramePhase::Draw, [] { GuiPass::Run(); });
+    Loop::AddHook(FrameStep::ImmediateGui, "ui", [] { GuiPass::Run(); });
     PressDispatch::AddInterceptor(UiTakesPress);
     PointerTargets::AddLocator(RectCentre);
+    HierarchyDump::AddAnnotator(ScreenRectText);
 }
 
 }  // namespace engine

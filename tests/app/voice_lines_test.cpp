@@ -14,7 +14,7 @@
 #include "framework/services/delayed_call_handler.h"
 #include "localization/languages.h"
 #include "registration.h"
-#include "runner.h"
+#include "headless_driver.h"
 #include "services/ads/ads_interop.h"
 #include "support/temp_folder.h"
 #include "tests/app/app_fixture.h"

@@ -11,6 +11,7 @@
 #include "engine/data/resources.h"
 #include "engine/platform/application.h"
 #include "support/engine_fixture.h"
+#include "support/same_address.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -263,6 +264,19 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     EXPECT_EQ(loaded->FindClip("throw")->Events()[1].functionName, "Say");
     EXPECT_EQ(loaded->FindClip("ShakeOwl"), nullptr);
     EXPECT_EQ(Resources::LoadAll<AnimatorController>("Anim").size(), 1u);
+}
+
+TEST_F(AnimatorTest, AControllerMadeWhereTheOldOneLivedIsBoundAfresh) {
+    animator_->Play("walk", 0, 0);
+    // The new controller has no layers and no parameters; the animator was built for two layers.
+    AnimatorController* other = support::RemakeInPlace(controller_.get());
+    support::LoadReference(animator_, "runtimeAnimatorController", other);
+    animator_->SetFloat("speed", 1);
+    EXPECT_EQ(animator_->RuntimeAnimatorController(), other);
+    ASSERT_EQ(animator_->LayerCount(), 0);
+    EXPECT_TRUE(animator_->Parameters().empty());
+    Frames(2);
+    EXPECT_EQ(State(), "");
 }
 
 }  // namespace
