@@ -11,16 +11,10 @@ void LanguageText::Reflect(engine::FieldVisitor& f) { f("alias", alias); }
 
 void LanguageText::OnEnable() {
     Refresh(Language::None);
-    const engine::Action<Language> refresh(this, &LanguageText::Refresh);
-    LocalizationManager::OnLanguageLoaded += refresh;
-    LocalizationManager::OnTextLoaded += refresh;
+    LocalizationManager::AddTextListener(engine::Action<Language>(this, &LanguageText::Refresh));
 }
 
-void LanguageText::OnDisable() {
-    const engine::Action<Language> refresh(this, &LanguageText::Refresh);
-    LocalizationManager::OnLanguageLoaded -= refresh;
-    LocalizationManager::OnTextLoaded -= refresh;
-}
+void LanguageText::OnDisable() { LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageText::Refresh)); }
 
 void LanguageText::Refresh(Language /*any_lang*/) {
     if (auto* text = GetComponent<engine::Text>()) text->SetText(LocalizationManager::GetString(engine::EnumName(alias)));

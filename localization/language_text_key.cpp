@@ -14,16 +14,10 @@ void LanguageTextKey::Reflect(engine::FieldVisitor& f) {
 
 void LanguageTextKey::OnEnable() {
     Refresh(Language::None);
-    const engine::Action<Language> refresh(this, &LanguageTextKey::Refresh);
-    LocalizationManager::OnLanguageLoaded += refresh;
-    LocalizationManager::OnTextLoaded += refresh;
+    LocalizationManager::AddTextListener(engine::Action<Language>(this, &LanguageTextKey::Refresh));
 }
 
-void LanguageTextKey::OnDisable() {
-    const engine::Action<Language> refresh(this, &LanguageTextKey::Refresh);
-    LocalizationManager::OnLanguageLoaded -= refresh;
-    LocalizationManager::OnTextLoaded -= refresh;
-}
+void LanguageTextKey::OnDisable() { LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageTextKey::Refresh)); }
 
 void LanguageTextKey::Refresh(Language /*any_lang*/) {
     auto* text = GetComponent<engine::Text>();

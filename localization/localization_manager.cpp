@@ -88,6 +88,16 @@ SafeEvent<Language>& LocalizationManager::TextLoadedEvent() {
     return event;
 }
 
+void LocalizationManager::AddTextListener(const engine::Action<Language>& listener) {
+    OnLanguageLoaded += listener;
+    OnTextLoaded += listener;
+}
+
+void LocalizationManager::RemoveTextListener(const engine::Action<Language>& listener) {
+    OnLanguageLoaded -= listener;
+    OnTextLoaded -= listener;
+}
+
 const std::shared_ptr<LocalizationText>& LocalizationManager::localization_text() { return Texts().table; }
 
 void LocalizationManager::set_localization_text(std::shared_ptr<LocalizationText> table) { Texts().table = std::move(table); }

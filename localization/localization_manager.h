@@ -51,6 +51,9 @@ public:
     static Language loaded_text_lang();
     // Raised when a table is accepted.
     static constexpr EventProperty<Language> OnTextLoaded{&TextLoadedEvent};
+    // Both moments a shown text may change: a language became ready, a table was accepted.
+    static void AddTextListener(const engine::Action<Language>& listener);
+    static void RemoveTextListener(const engine::Action<Language>& listener);
 
     static LocalizationStorage* storage();
     static void set_storage(std::unique_ptr<LocalizationStorage> storage_handler);

@@ -18,6 +18,7 @@ namespace engine {
 
 struct HttpOptions {
     std::vector<std::pair<std::string, std::string>> headers;
+    // A time limit of 0 or less is none.
     float connect_timeout = 10;  // seconds
     float total_timeout = 30;    // seconds, from the start to the last byte
     std::size_t max_reply_bytes = 8u * 1024 * 1024;

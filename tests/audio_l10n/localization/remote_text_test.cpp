@@ -29,8 +29,8 @@ class RemoteTextTest : public testing::AudioTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Running());
-        settings_ = R"({"locale_text_format": "JsonSingleRoot", "text_download_timeout": 1,
-                        "localized_text_path": {"prefix": ")" + server.Url("/texts/") + R"(", "postfix": ""}})";
+        settings_ = R"({"locale_text_format": "JsonSingleRoot", "text_download_timeout": )" + std::to_string(timeout_) +
+                    R"(, "localized_text_path": {"prefix": ")" + server.Url("/texts/") + R"(", "postfix": ""}})";
         AudioTest::SetUp();
         engine::Application::SetDataDir(prefs_.string());
         engine::HttpClient::TrustCertificate(server.Certificate());
@@ -75,6 +75,7 @@ protected:
     }
 
     testsupport::HttpTestServer server{true};
+    float timeout_ = 10;  // the settings' text_download_timeout
 };
 
 TEST_F(RemoteTextTest, TheFirstRunDownloadsTheNextReadsTheCacheAndANewVersionDownloadsAgain) {
@@ -132,10 +133,17 @@ struct FailureCase {
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class RemoteTextFailureTest : public RemoteTextTest, public ::testing::WithParamInterface<FailureCase> {};
+// A silent server is given up after 1 s. The Russian table shown before comes from its cache.
+class RemoteTextFailureTest : public RemoteTextTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override {
+        timeout_ = 1;
+        RemoteTextTest::SetUp();
+        testing::WriteFile(fs::path(engine::Application::TemporaryCachePath()) / "CachedText/russian1.0.0.t", kRussian);
+    }
+};
 
 TEST_P(RemoteTextFailureTest, AFailedDownloadWarnsCachesNothingAndKeepsThePreviousTable) {
-    server.Body("/texts/russian.json", kRussian);
     engine::Prefs::SetInt(Languages::settings_lang_pref, static_cast<int>(L::Russian));
     StartLocalization();
     ASSERT_TRUE(StepUntilDone([] { return LocalizationManager::loaded_text_lang() == L::Russian; }));

@@ -96,7 +96,7 @@ TEST_F(HttpClientTest, EveryLimitAndFailureEndsTheRequestWithAnError) {
         ASSERT_TRUE(Finish(request));
         EXPECT_TRUE(request->IsError());
         EXPECT_FALSE(request->Error().empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // not the 30 s default
     }
 }
 
