@@ -29,7 +29,11 @@ template <>
 struct engine::EnumInfo<QLM::AudioToggle::Toggles> {
     using T = QLM::AudioToggle::Toggles;
     static constexpr EnumEntry<T> entries[] = {
-        {T::MusicDeprecated, "MusicDeprecated"}, {T::Sounds, "Sounds"}, {T::Vibro, "Vibro"},
-        {T::FX, "FX"},                           {T::Music, "Music"},   {T::Voice, "Voice"},
+        {T::MusicDeprecated, "MusicDeprecated"},
+        {T::Sounds, "Sounds"},
+        {T::Vibro, "Vibro"},
+        {T::FX, "FX"},
+        {T::Music, "Music"},
+        {T::Voice, "Voice"},
     };
 };

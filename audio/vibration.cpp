@@ -55,7 +55,8 @@ void Vibration::CallNative(const std::string& method, const engine::AndroidArgs&
     State& s = S();
     try {
         // Making the handle throws when the platform has no such class.
-        if (!s.native_android_class) s.native_android_class = std::make_unique<engine::AndroidJavaClass>(native_class_path);
+        if (!s.native_android_class)
+            s.native_android_class = std::make_unique<engine::AndroidJavaClass>(native_class_path);
         s.native_android_class->CallStatic(method, args);
     } catch (const std::exception& e) {
         Utils::LogException(e, std::string("Vibration: ") + native_class_path + " class not found!\n");
@@ -63,6 +64,8 @@ void Vibration::CallNative(const std::string& method, const engine::AndroidArgs&
     }
 }
 
-bool Vibration::IsAllowPlatform(engine::RuntimePlatform platform) { return platform == engine::RuntimePlatform::Android; }
+bool Vibration::IsAllowPlatform(engine::RuntimePlatform platform) {
+    return platform == engine::RuntimePlatform::Android;
+}
 
 }  // namespace QLM

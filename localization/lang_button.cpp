@@ -26,18 +26,30 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
-    {Language::Belarusian, "Мова: Беларуская"}, {Language::Catalan, "Idioma: català"},
-    {Language::Chinese, "语言中文"},             {Language::Czech, "Jazyk: čeština"},
-    {Language::Danish, "Sprog: dansk"},         {Language::Dutch, "Taal: Nederlands"},
-    {Language::Finnish, "Suomalainen"},         {Language::French, "Langue: Française"},
-    {Language::German, "Sprache: Deutsche"},    {Language::Greek, "ελληνική γλώσσα"},
-    {Language::Indonesian, "Bahasa: Indonesia"}, {Language::Italian, "lingua italiana"},
-    {Language::Japanese, "日本語"},              {Language::Korean, "언어 한국어"},
-    {Language::Norwegian, "Norsk språk"},       {Language::Polish, "Język: Polski"},
-    {Language::Portuguese, "Idioma: Portugues"}, {Language::Romanian, "limba română"},
-    {Language::Russian, "Язык: Русский"},       {Language::Spanish, "Lengua: Española"},
-    {Language::Turkish, "Dil Türkçe"},          {Language::Ukrainian, "Мова: Українська"},
-    {Language::Vietnamese, "Tiếng việt"},       {Language::Hindi, "भाषा हिंदी"},
+    {Language::Belarusian, "Мова: Беларуская"},
+    {Language::Catalan, "Idioma: català"},
+    {Language::Chinese, "语言中文"},
+    {Language::Czech, "Jazyk: čeština"},
+    {Language::Danish, "Sprog: dansk"},
+    {Language::Dutch, "Taal: Nederlands"},
+    {Language::Finnish, "Suomalainen"},
+    {Language::French, "Langue: Française"},
+    {Language::German, "Sprache: Deutsche"},
+    {Language::Greek, "ελληνική γλώσσα"},
+    {Language::Indonesian, "Bahasa: Indonesia"},
+    {Language::Italian, "lingua italiana"},
+    {Language::Japanese, "日本語"},
+    {Language::Korean, "언어 한국어"},
+    {Language::Norwegian, "Norsk språk"},
+    {Language::Polish, "Język: Polski"},
+    {Language::Portuguese, "Idioma: Portugues"},
+    {Language::Romanian, "limba română"},
+    {Language::Russian, "Язык: Русский"},
+    {Language::Spanish, "Lengua: Española"},
+    {Language::Turkish, "Dil Türkçe"},
+    {Language::Ukrainian, "Мова: Українська"},
+    {Language::Vietnamese, "Tiếng việt"},
+    {Language::Hindi, "भाषा हिंदी"},
 };
 
 }  // namespace
@@ -76,7 +88,8 @@ std::string LangButton::GetLangText(Language lang) {
 engine::Sprite* LangButton::GetLangSprite(Language lang) const {
     auto it = std::find_if(lang_icons.begin(), lang_icons.end(), [lang](const auto& e) { return e.first == lang; });
     engine::Sprite* sprite = nullptr;
-    if (it != lang_icons.end() && it->second < static_cast<int>(lang_array.size())) sprite = lang_array[it->second].Get();
+    if (it != lang_icons.end() && it->second < static_cast<int>(lang_array.size()))
+        sprite = lang_array[it->second].Get();
     if (!sprite) engine::Debug::LogError("No language icon for " + LanguageName(lang));
     return sprite;
 }

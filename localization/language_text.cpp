@@ -14,10 +14,13 @@ void LanguageText::OnEnable() {
     LocalizationManager::AddTextListener(engine::Action<Language>(this, &LanguageText::Refresh));
 }
 
-void LanguageText::OnDisable() { LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageText::Refresh)); }
+void LanguageText::OnDisable() {
+    LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageText::Refresh));
+}
 
 void LanguageText::Refresh(Language /*any_lang*/) {
-    if (auto* text = GetComponent<engine::Text>()) text->SetText(LocalizationManager::GetString(engine::EnumName(alias)));
+    if (auto* text = GetComponent<engine::Text>())
+        text->SetText(LocalizationManager::GetString(engine::EnumName(alias)));
 }
 
 }  // namespace QLM

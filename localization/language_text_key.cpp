@@ -17,7 +17,9 @@ void LanguageTextKey::OnEnable() {
     LocalizationManager::AddTextListener(engine::Action<Language>(this, &LanguageTextKey::Refresh));
 }
 
-void LanguageTextKey::OnDisable() { LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageTextKey::Refresh)); }
+void LanguageTextKey::OnDisable() {
+    LocalizationManager::RemoveTextListener(engine::Action<Language>(this, &LanguageTextKey::Refresh));
+}
 
 void LanguageTextKey::Refresh(Language /*any_lang*/) {
     auto* text = GetComponent<engine::Text>();

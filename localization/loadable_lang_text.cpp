@@ -126,14 +126,15 @@ bool LoadableLangText::LoadFromCache(std::string& cache_path) {
         content = text.str();
     else
         Utils::LogException(fs::filesystem_error("cannot read", cache_path, std::make_error_code(std::errc::io_error)),
-                 std::string(kPrefix) + ": Read cache error:");
+                            std::string(kPrefix) + ": Read cache error:");
     in.close();
     if (!content.empty() && Parse(content, cache_path)) {
         Done(true);
         return true;
     }
     if (!fs::remove(cache_path, ec) && ec)
-        Utils::LogException(fs::filesystem_error("cannot delete", cache_path, ec), std::string(kPrefix) + ": Delete cache error:");
+        Utils::LogException(fs::filesystem_error("cannot delete", cache_path, ec),
+                            std::string(kPrefix) + ": Delete cache error:");
     return false;
 }
 
@@ -150,7 +151,8 @@ std::optional<std::string> LoadableLangText::GetCachePath(const std::string& url
     // The name comes from a configured address and the version: it must stay in the folder.
     const std::string name = FileName(url) + engine::Application::Version() + ".t";
     if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
-        engine::Debug::LogError(std::string(kPrefix) + ": no cache file for " + url + ", its name would leave " + folder);
+        engine::Debug::LogError(std::string(kPrefix) + ": no cache file for " + url + ", its name would leave " +
+                                folder);
         return std::nullopt;
     }
     return folder + name;
@@ -170,7 +172,8 @@ void LoadableLangText::WriteCache(const std::string& path, const std::string& co
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        Utils::LogException(fs::filesystem_error("cannot write", path, ec), std::string(kPrefix) + ": Write cache error:");
+        Utils::LogException(fs::filesystem_error("cannot write", path, ec),
+                            std::string(kPrefix) + ": Write cache error:");
     }
 }
 

@@ -100,11 +100,11 @@ void LocalizationManager::RemoveTextListener(const engine::Action<Language>& lis
 
 const std::shared_ptr<LocalizationText>& LocalizationManager::localization_text() { return Texts().table; }
 
-void LocalizationManager::set_localization_text(std::shared_ptr<LocalizationText> table) { Texts().table = std::move(table); }
-
-Language LocalizationManager::loaded_text_lang() {
-    return Texts().table ? Texts().table->loaded_lang : Language::None;
+void LocalizationManager::set_localization_text(std::shared_ptr<LocalizationText> table) {
+    Texts().table = std::move(table);
 }
+
+Language LocalizationManager::loaded_text_lang() { return Texts().table ? Texts().table->loaded_lang : Language::None; }
 
 std::string LocalizationManager::GetString(const std::string& key, const std::string& defValue) {
     if (const auto& table = Texts().table) return (*table)(key, defValue);

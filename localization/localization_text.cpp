@@ -1,8 +1,7 @@
 #include "localization/localization_text.h"
 
-#include <pugixml.hpp>
-
 #include <exception>
+#include <pugixml.hpp>
 
 #include "engine/core/debug.h"
 #include "engine/data/reflect.h"
@@ -50,7 +49,8 @@ bool ReadJson(const std::string& content, std::vector<LocalTextData>& out, std::
 bool ReadXml(const std::string& content, std::vector<LocalTextData>& out, std::string* error) {
     pugi::xml_document doc;
     pugi::xml_parse_result result = doc.load_buffer(content.data(), content.size());
-    if (!result) return Fail(error, std::string("XML: ") + result.description() + " at " + std::to_string(result.offset));
+    if (!result)
+        return Fail(error, std::string("XML: ") + result.description() + " at " + std::to_string(result.offset));
     pugi::xml_node root = doc.document_element();
     if (std::string(root.name()) != "LocalizationText")
         return Fail(error, "the root element is <" + std::string(root.name()) + ">, not <LocalizationText>");

@@ -86,11 +86,12 @@ void SlidingPanel::ShowMenu() {
     const engine::Action<> stopped(this, &SlidingPanel::OnStopMove);
     if (engine::RectTransform* arrow = Rotator.Get()) {
         engine::Ref<engine::RectTransform> held(arrow);
-        auto turn = std::make_shared<DoSmoothInstruction>(
-            arrow->LocalEulerAngles().z, sliderShown ? kOpenAngle : 0.0f, sliderDeuration,
-            engine::Action<float>::Bound(this, [held](float angle) {
-                if (engine::RectTransform* a = held.Get()) a->SetLocalEulerAngles({0, 0, angle});
-            }));
+        auto turn = std::make_shared<DoSmoothInstruction>(arrow->LocalEulerAngles().z, sliderShown ? kOpenAngle : 0.0f,
+                                                          sliderDeuration,
+                                                          engine::Action<float>::Bound(this, [held](float angle) {
+                                                              if (engine::RectTransform* a = held.Get())
+                                                                  a->SetLocalEulerAngles({0, 0, angle});
+                                                          }));
         StartCoroutine(turn->OnComplete(stopped));
     }
     if (engine::RectTransform* panel = Slider.Get()) {

@@ -41,7 +41,7 @@ public:
     bool default_hidden = true;
     engine::Ref<engine::RectTransform> Rotator;
     engine::Ref<engine::ScrollRect> scroller;  // the first among the children when not set
-    engine::Vector2 slide_direction;            // in panel widths and heights
+    engine::Vector2 slide_direction;           // in panel widths and heights
     float sliderDeuration = 0.5f;
 
     // ---- run-time state ----

@@ -58,22 +58,28 @@ private:
 std::string Control(const std::string& name, float x, float y, const std::string& components) {
     return R"({"name": ")" + name + R"(", "transform": {"type": "RectTransform", "anchoredPosition": [)" +
            std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [110, 50]},
-              "components": [{"type": "Image"}, )" + components + "]}";
+              "components": [{"type": "Image"}, )" +
+           components + "]}";
 }
 
 std::string AudioToggle(const std::string& kind, float x) {
-    return Control(kind, x, 250, R"({"type": "Toggle"}, {"type": "AudioToggle", "fields": {"ToggleType": ")" + kind + R"("}})");
+    return Control(kind, x, 250,
+                   R"({"type": "Toggle"}, {"type": "AudioToggle", "fields": {"ToggleType": ")" + kind + R"("}})");
 }
 
 std::string LangToggle(const std::string& lang, float y) {
-    return Control(lang, 0, y, R"({"type": "Toggle", "fields": {"group": {"ref": "content"}}},
-                                  {"type": "LangToggle", "fields": {"lang": ")" + lang + R"("}})");
+    return Control(lang, 0, y,
+                   R"({"type": "Toggle", "fields": {"group": {"ref": "content"}}},
+                                  {"type": "LangToggle", "fields": {"lang": ")" +
+                       lang + R"("}})");
 }
 
 std::string Label(const std::string& name, const std::string& id, float y, const std::string& more) {
     return R"({"name": ")" + name + R"(", "id": ")" + id + R"(", "transform": {"type": "RectTransform",
-               "anchoredPosition": [300, )" + std::to_string(y) + R"(], "sizeDelta": [400, 40]},
-             "components": [{"type": "Text", "fields": {"text": "?", "fontSize": 24}})" + more + "]}";
+               "anchoredPosition": [300, )" +
+           std::to_string(y) + R"(], "sizeDelta": [400, 40]},
+             "components": [{"type": "Text", "fields": {"text": "?", "fontSize": 24}})" +
+           more + "]}";
 }
 
 class SettingsControlsTest : public ::testing::Test {
@@ -85,13 +91,18 @@ protected:
         root_.Write("assets/ProjectSettings.json",
                     R"({"first_scene_name": "Settings", "locale_text_format": "JsonSingleRoot"})");
         root_.Write("assets/Sounds/NonLanguage/clips.manifest", "0.2 Button - Click\n");
-        root_.Write("assets/LanguageText/Textenglish.json",
-                    R"({"data": [{"key": "play_btn", "text": "Play"}, {"key": "quit_dialogue", "text": "Leave the shop?"}]})");
-        root_.Write("assets/LanguageText/Textrussian.json",
-                    R"({"data": [{"key": "play_btn", "text": "Играть"}, {"key": "quit_dialogue", "text": "Уйти из лавки?"}]})");
-        root_.Write("assets/Flags.atlas.json",
-                    R"({"sprites": [{"name": "English", "rect": [0, 0, 64, 48]}, {"name": "Russian", "rect": [64, 0, 64, 48]}]})");
-        root_.Write("assets/scenes/Settings.scene.json", R"({"objects": [
+        root_.Write(
+            "assets/LanguageText/Textenglish.json",
+            R"({"data": [{"key": "play_btn", "text": "Play"}, {"key": "quit_dialogue", "text": "Leave the shop?"}]})");
+        root_.Write(
+            "assets/LanguageText/Textrussian.json",
+            R"({"data": [{"key": "play_btn", "text": "Играть"}, {"key": "quit_dialogue", "text": "Уйти из лавки?"}]})");
+        root_.Write(
+            "assets/Flags.atlas.json",
+            R"({"sprites": [{"name": "English", "rect": [0, 0, 64, 48]}, {"name": "Russian", "rect": [64, 0, 64, 48]}]})");
+        root_.Write(
+            "assets/scenes/Settings.scene.json",
+            R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Camera"}]},
             {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
@@ -101,19 +112,22 @@ protected:
                                                                            {"ref": "caption"}],
                                                                  "panel": {"ref": "panel"}}}],
              "children": [)" +
-                    AudioToggle("Sounds", -550) + "," + AudioToggle("Vibro", -430) + "," + AudioToggle("FX", -310) + "," +
-                    AudioToggle("Music", -190) + "," + AudioToggle("Voice", -70) + "," +
-                    AudioToggle("MusicDeprecated", 50) + "," + Control("Click", -550, 150, R"({"type": "Button"}, {"type": "ButtonClickSound"})") +
-                    "," + Label("Title", "title", 150, R"(, {"type": "LanguageTextKey", "fields": {"text_key": "play_btn"}})") +
-                    "," + Label("Question", "question", 100, R"(, {"type": "LanguageTextKey", "fields": {"text_key": "quit_dialogue"}})") +
-                    R"(,{"name": "LanguageSettings", "id": "settings", "transform": {"type": "RectTransform",
+                AudioToggle("Sounds", -550) + "," + AudioToggle("Vibro", -430) + "," + AudioToggle("FX", -310) + "," +
+                AudioToggle("Music", -190) + "," + AudioToggle("Voice", -70) + "," +
+                AudioToggle("MusicDeprecated", 50) + "," +
+                Control("Click", -550, 150, R"({"type": "Button"}, {"type": "ButtonClickSound"})") + "," +
+                Label("Title", "title", 150, R"(, {"type": "LanguageTextKey", "fields": {"text_key": "play_btn"}})") +
+                "," +
+                Label("Question", "question", 100,
+                      R"(, {"type": "LanguageTextKey", "fields": {"text_key": "quit_dialogue"}})") +
+                R"(,{"name": "LanguageSettings", "id": "settings", "transform": {"type": "RectTransform",
                         "anchoredPosition": [-400, -100], "sizeDelta": [400, 300]}, "children": [)" +
-                    Control("LangButton", 0, 100, R"({"type": "Button", "fields": {"onClick": [
+                Control("LangButton", 0, 100, R"({"type": "Button", "fields": {"onClick": [
                                 {"target": {"ref": "panel"}, "method": "ShowMenu"}]}},
                               {"type": "LangButton", "fields": {"lang_array": [{"asset": "Flags#English"}, {"asset": "Flags#Russian"}],
                                 "parentSettings": {"ref": "settings"}, "language_text": {"ref": "caption"}}})") +
-                    "," + Label("Caption", "caption", 50, "") +
-                    R"(,{"name": "Panel", "id": "panel", "transform": {"type": "RectTransform", "sizeDelta": [300, 200]},
+                "," + Label("Caption", "caption", 50, "") +
+                R"(,{"name": "Panel", "id": "panel", "transform": {"type": "RectTransform", "sizeDelta": [300, 200]},
                         "components": [{"type": "SlidingPanel", "fields": {"slide_direction": [1, 0],
                                                                            "Rotator": {"ref": "arrow"}}}],
                         "children": [
@@ -125,7 +139,7 @@ protected:
                                          "transform": {"type": "RectTransform", "sizeDelta": [300, 200]},
                                          "components": [{"type": "ToggleGroup", "fields": {"allowSwitchOff": true}}],
                                          "children": [)" +
-                    LangToggle("English", 50) + "," + LangToggle("Russian", -50) + "]}]}]}]}]}]}");
+                LangToggle("English", 50) + "," + LangToggle("Russian", -50) + "]}]}]}]}]}]}");
         Application::SetAssetsPath((root_ / "assets").string());
         Application::SetSystemLanguage(SystemLanguage::English);
         TypeRegistry::Register<SettingsProbe>("SettingsProbe");

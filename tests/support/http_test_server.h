@@ -11,10 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "support/temp_folder.h"
 
@@ -25,12 +24,13 @@ public:
     explicit HttpTestServer(bool https) : folder_(FolderName()) {
         WriteRoutes();
         std::string script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/support/http_test_server.py";
-        std::string command = "exec python3 '" + script + "' --routes '" + Path("routes.json") + "' --log '" +
-                              Path("requests.log") + "'";
+        std::string command =
+            "exec python3 '" + script + "' --routes '" + Path("routes.json") + "' --log '" + Path("requests.log") + "'";
         if (https) {
-            std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-                               "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + Path("key.pem") +
-                               "' -out '" + Path("cert.pem") + "' >/dev/null 2>&1";
+            std::string make =
+                "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                Path("key.pem") + "' -out '" + Path("cert.pem") + "' >/dev/null 2>&1";
             if (std::system(make.c_str()) != 0) return;
             std::ifstream in(Path("cert.pem"));
             std::stringstream pem;
@@ -52,9 +52,7 @@ public:
 
     bool Running() const { return port_ > 0; }
     int Port() const { return port_; }
-    std::string Url(const std::string& path) const {
-        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
     const std::string& Certificate() const { return certificate_; }
 
     // A route: {"status": 200, "body": "...", "size": N, "location": "/x", "silent": true, "drip": true}.

@@ -97,7 +97,7 @@ TEST_F(AudioPlayTrackTest, AnEnglishLineIsPitchedToTheStandardAndClipsPlayInTheT
 
     StepSeconds(3.1f);
     EXPECT_EQ(Playing(StreamGroup::VOICE, "kx-4"), nullptr);  // stopped when playback left the clip
-    StepSeconds(1.15f);  // about half-way through the blend-in
+    StepSeconds(1.15f);                                       // about half-way through the blend-in
     AudioStream* boom = Playing(StreamGroup::VOICE, "Boom");
     ASSERT_NE(boom, nullptr);
     const float weight = clips[1].WeightAt(director->Time());
@@ -137,15 +137,14 @@ TEST_P(AudioStretchTest, ALineOfAnotherLanguageKeepsTheStandardDurationWithinLim
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AudioStretchTest,
-    ::testing::Values(StretchCase{"TenPercentLongerFits", Language::English, 3.3f, 3.0, 1, true, 1.1, 3.0, 3.0},
-                      StretchCase{"ThirtyPercentLongerOverruns", Language::English, 4.0f, 3.0, 1, true, 1.15, 3.478, 3.0},
-                      StretchCase{"MuchShorterSlowsAtMostTo085", Language::English, 2.0f, 3.0, 1, true, 0.85, 2.353, 3.0},
-                      StretchCase{"NoUsableStandardTakesTheLength", Language::English, 3.3f, 0.05, 1, true, 1, 3.3, 3.3},
-                      StretchCase{"TheStandardLanguageKeepsItsTimeScale", Language::Russian, 3.0f, 2.0, 1.25f, true,
-                                  1.25, 3.0, 2.4},
-                      StretchCase{"ATimeScaleOfZeroCountsAsOne", Language::Russian, 3.0f, 0, 0, true, 0, 3.0, 3.0},
-                      StretchCase{"WithoutStretchingOnlyTheLength", Language::English, 3.3f, 3.0, 1, false, 1, 3.3,
-                                  3.0}),
+    ::testing::Values(
+        StretchCase{"TenPercentLongerFits", Language::English, 3.3f, 3.0, 1, true, 1.1, 3.0, 3.0},
+        StretchCase{"ThirtyPercentLongerOverruns", Language::English, 4.0f, 3.0, 1, true, 1.15, 3.478, 3.0},
+        StretchCase{"MuchShorterSlowsAtMostTo085", Language::English, 2.0f, 3.0, 1, true, 0.85, 2.353, 3.0},
+        StretchCase{"NoUsableStandardTakesTheLength", Language::English, 3.3f, 0.05, 1, true, 1, 3.3, 3.3},
+        StretchCase{"TheStandardLanguageKeepsItsTimeScale", Language::Russian, 3.0f, 2.0, 1.25f, true, 1.25, 3.0, 2.4},
+        StretchCase{"ATimeScaleOfZeroCountsAsOne", Language::Russian, 3.0f, 0, 0, true, 0, 3.0, 3.0},
+        StretchCase{"WithoutStretchingOnlyTheLength", Language::English, 3.3f, 3.0, 1, false, 1, 3.3, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioPlayTrackTest, LengthsComeFromSamplesAndAClipOfFrequencyZeroHasNone) {

@@ -16,10 +16,10 @@ namespace {
 class AudioToggleTest : public testing::AudioTest {
 protected:
     AudioToggle* Make(const std::string& kind) {
-        engine::GameObject* go = testing::Spawn(
-            root_, R"({"name": ")" + kind + R"(", "transform": {"type": "RectTransform"},
+        engine::GameObject* go =
+            testing::Spawn(root_, R"({"name": ")" + kind + R"(", "transform": {"type": "RectTransform"},
                        "components": [{"type": "Toggle"}, {"type": "AudioToggle", "fields": {"ToggleType": ")" +
-                       kind + R"("}}]})");
+                                      kind + R"("}}]})");
         return go ? go->GetComponent<AudioToggle>() : nullptr;
     }
     static bool IsOn(AudioToggle* t) { return t->toggle->IsOn(); }
@@ -44,7 +44,8 @@ TEST_P(AudioToggleKindTest, SwitchingOnActsOnItsOwnSwitchOnly) {
     toggle->toggle->SetIsOn(true);
 
     std::vector<std::string> keys = {AudioControllerBase::kMainVolumePref, Vibration::kEnabledPref};
-    for (auto* g : AudioControllerBase::GetGroups()) keys.push_back(AudioStreamContainer::settings_muted_pref + g->Name());
+    for (auto* g : AudioControllerBase::GetGroups())
+        keys.push_back(AudioStreamContainer::settings_muted_pref + g->Name());
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         EXPECT_EQ(engine::Prefs::HasKey(key), c.stored_key && key == c.stored_key);
@@ -125,7 +126,8 @@ TEST_F(AudioToggleTest, GameSettingsVolumesAndVibrationReachTheirGroupsAndEvents
 
     EXPECT_FLOAT_EQ(GameSettings::GetSoundsVol(), 0.5f);
     EXPECT_FLOAT_EQ(GameSettings::GetMusicVol(), 0.25f);
-    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(std::string(AudioStreamContainer::settings_volume_pref) + "MUSIC", -1), 0.25f);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(std::string(AudioStreamContainer::settings_volume_pref) + "MUSIC", -1),
+                    0.25f);
     EXPECT_EQ(sounds, std::vector<float>{0.5f * 0.8f});  // the group's multiplier
     EXPECT_EQ(music, std::vector<float>{0.25f * 0.3f});
     EXPECT_EQ(vibro, std::vector<bool>{false});

@@ -48,8 +48,7 @@ TEST_P(VibrationStoredTest, TheStoredSwitchDecidesAndOnlyOneIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Switch, VibrationStoredTest,
                          ::testing::Values(StoredSwitch{"AFreshInstallVibrates", -1, true},
-                                           StoredSwitch{"SwitchedOff", 0, false},
-                                           StoredSwitch{"SwitchedOn", 1, true},
+                                           StoredSwitch{"SwitchedOff", 0, false}, StoredSwitch{"SwitchedOn", 1, true},
                                            StoredSwitch{"AnyOtherNumberIsOff", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -89,10 +88,9 @@ TEST_F(VibrationTest, AMissingPluginIsLoggedOnceAndVibrationStaysOffForTheRun) {
 }
 
 TEST_F(VibrationTest, APluginThatThrowsCountsAsMissing) {
-    engine::AndroidBridge::RegisterMethod(Vibration::native_class_path, "Vibrate",
-                                          [](const engine::AndroidArgs&) -> engine::AndroidValue {
-                                              throw std::runtime_error("no vibrator");
-                                          });
+    engine::AndroidBridge::RegisterMethod(
+        Vibration::native_class_path, "Vibrate",
+        [](const engine::AndroidArgs&) -> engine::AndroidValue { throw std::runtime_error("no vibrator"); });
     Vibration::Vibrate(20);
     Vibration::Vibrate(20);
 

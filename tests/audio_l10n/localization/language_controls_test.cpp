@@ -32,7 +32,9 @@ protected:
         RegisterLocalizationModule();
         testing::WriteFile(root_ / "Flags.atlas.json", kFlags);
     }
-    static engine::Sprite* Flag(const std::string& name) { return engine::Resources::Load<engine::Sprite>("Flags#" + name); }
+    static engine::Sprite* Flag(const std::string& name) {
+        return engine::Resources::Load<engine::Sprite>("Flags#" + name);
+    }
 
     // A settings element holding the button (with its caption) and the toggles' parent.
     LangButton* Button() {
@@ -69,8 +71,8 @@ TEST_F(LanguageControlsTest, TheButtonShowsTheCurrentFlagAndCaptionAndFollowsThe
 }
 
 TEST_F(LanguageControlsTest, CaptionsAreInTheLanguagesOwnWords) {
-    const std::pair<L, const char*> cases[] = {{L::Russian, "Язык: Русский"},   {L::Ukrainian, "Мова: Українська"},
-                                               {L::Hindi, "भाषा हिंदी"},          {L::German, "Sprache: Deutsche"},
+    const std::pair<L, const char*> cases[] = {{L::Russian, "Язык: Русский"},     {L::Ukrainian, "Мова: Українська"},
+                                               {L::Hindi, "भाषा हिंदी"},           {L::German, "Sprache: Deutsche"},
                                                {L::English, "Language: English"}, {L::Arabic, "Language: Arabic"},
                                                {L::None, "Language: None"}};
     for (const auto& [lang, caption] : cases) EXPECT_EQ(LangButton::GetLangText(lang), caption) << LanguageName(lang);
@@ -94,7 +96,8 @@ TEST_F(LanguageControlsTest, SpawningTogglesMakesOnePerFlagInTheGroup) {
         EXPECT_EQ(go->Name(), expected[i].first);
         EXPECT_EQ(go->GetComponent<LangToggle>()->lang, expected[i].second);
         EXPECT_EQ(go->GetComponent<engine::Image>()->GetSprite(), Flag(i == 0 ? "english" : "Russian"));
-        EXPECT_EQ(go->GetComponent<engine::Toggle>()->Group(), parent->GetGameObject()->GetComponent<engine::ToggleGroup>());
+        EXPECT_EQ(go->GetComponent<engine::Toggle>()->Group(),
+                  parent->GetGameObject()->GetComponent<engine::ToggleGroup>());
         EXPECT_EQ(go->GetTransform()->LocalScale(), engine::Vector3::One);
     }
 }
@@ -128,21 +131,24 @@ protected:
             toggles += std::string(toggles.empty() ? "" : ",") + R"({"name": ")" + lang +
                        R"(", "transform": {"type": "RectTransform", "sizeDelta": [200, 200]},
                          "components": [{"type": "Toggle", "fields": {"group": {"ref": "content"}}},
-                                        {"type": "LangToggle", "fields": {"lang": ")" + lang + R"("}}]})";
+                                        {"type": "LangToggle", "fields": {"lang": ")" +
+                       lang + R"("}}]})";
         }
-        std::string list = with_list ? R"(,{"name": "List", "transform": {"type": "RectTransform", "sizeDelta": [200, 400]},
+        std::string list = with_list
+                               ? R"(,{"name": "List", "transform": {"type": "RectTransform", "sizeDelta": [200, 400]},
             "components": [{"type": "ScrollRect", "fields": {"content": {"ref": "content"}, "horizontal": false,
                                                              "vertical": true, "inertia": false}}],
             "children": [{"name": "Content", "id": "content",
                           "transform": {"type": "RectTransform", "sizeDelta": [200, 1000], "pivot": [0.5, 1]},
                           "components": [{"type": "ToggleGroup", "fields": {"allowSwitchOff": true}}],
-                          "children": [)" + toggles + "]}]}"
-                                     : "";
+                          "children": [)" +
+                                     toggles + "]}]}"
+                               : "";
         engine::GameObject* go = testing::Spawn(root_, R"({"name": "Panel",
             "transform": {"type": "RectTransform", "sizeDelta": [200, 400], "position": [0, 0, 0]},
             "components": [{"type": "SlidingPanel", "fields": {"slide_direction": [1, 0], "Rotator": {"ref": "arrow"}}}],
             "children": [{"name": "Arrow", "id": "arrow", "transform": {"type": "RectTransform", "rotation": [0, 0, 30]}})" +
-                                                    list + "]}");
+                                                           list + "]}");
         Step();  // the first frame sets the panel up
         return go->GetComponent<SlidingPanel>();
     }

@@ -10,14 +10,14 @@ namespace {
 
 using F = TextFormat;
 
-struct FormCase {
+struct TextCase {
     const char* name;
     F format;
     const char* content;
 };
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-class TextFormsTest : public ::testing::TestWithParam<FormCase> {};
+class TextFormsTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextFormsTest, EveryFormGivesTheEntriesInFileOrder) {
     LocalizationText table;
@@ -35,32 +35,27 @@ TEST_P(TextFormsTest, EveryFormGivesTheEntriesInFileOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextFormsTest,
     ::testing::Values(
-        FormCase{"Json", F::JsonSingleRoot,
+        TextCase{"Json", F::JsonSingleRoot,
                  R"({"version": 2, "data": [{"key": "play_btn", "text": "Play", "note": 1},
                                             {"key": "quit_dialogue", "text": "Quit, really?"}]})"},
-        FormCase{"JsonSeveralRoot", F::JsonSeveralRoot,
-                 R"({"data": [{"key": "play_btn", "text": "Play"}, {"key": "quit_dialogue", "text": "Quit, really?"}]})"},
-        FormCase{"Xml", F::XmlSingleRoot,
+        TextCase{
+            "JsonSeveralRoot", F::JsonSeveralRoot,
+            R"({"data": [{"key": "play_btn", "text": "Play"}, {"key": "quit_dialogue", "text": "Quit, really?"}]})"},
+        TextCase{"Xml", F::XmlSingleRoot,
                  R"(<?xml version="1.0" encoding="utf-8"?>
                     <LocalizationText xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
                       <data><String key="play_btn" text="Play"/><String key="quit_dialogue" text="Quit, really?"/></data>
                     </LocalizationText>)"},
-        FormCase{"XmlSeveralRoot", F::XmlSeveralRoot,
+        TextCase{"XmlSeveralRoot", F::XmlSeveralRoot,
                  R"(<LocalizationText><data><String key="play_btn" text="Play"/>)"
                  R"(<String key="quit_dialogue" text="Quit, really?"/></data></LocalizationText>)"},
         // The quoted text keeps its comma; the Russian column is not read; mixed line ends.
-        FormCase{"Csv", F::Obsolete, "Keys,English,Russian\r\nplay_btn, Play ,Играть\n"
-                                     "quit_dialogue,\"Quit, really?\",Выйти?\r"}),
+        TextCase{"Csv", F::Obsolete,
+                 "Keys,English,Russian\r\nplay_btn, Play ,Играть\n"
+                 "quit_dialogue,\"Quit, really?\",Выйти?\r"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BrokenCase {
-    const char* name;
-    F format;
-    const char* content;
-};
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
-
-class BrokenTextTest : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(BrokenTextTest, MalformedContentFailsWithoutAnExceptionAndLeavesTheTable) {
     LocalizationText table;
@@ -76,16 +71,16 @@ TEST_P(BrokenTextTest, MalformedContentFailsWithoutAnExceptionAndLeavesTheTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Broken, BrokenTextTest,
-    ::testing::Values(BrokenCase{"JsonGarbage", F::JsonSingleRoot, "<html>502 Bad Gateway</html>"},
-                      BrokenCase{"JsonCutOff", F::JsonSingleRoot, R"({"data": [{"key": "a", "te)"},
-                      BrokenCase{"JsonNotAnObject", F::JsonSingleRoot, R"([{"key": "a", "text": "b"}])"},
-                      BrokenCase{"JsonDataNotAList", F::JsonSingleRoot, R"({"data": {"key": "a"}})"},
-                      BrokenCase{"JsonEntryNotAnObject", F::JsonSingleRoot, R"({"data": ["a"]})"},
-                      BrokenCase{"XmlUnclosed", F::XmlSingleRoot, "<LocalizationText><data><String key='a'>"},
-                      BrokenCase{"XmlOtherRoot", F::XmlSingleRoot, "<Texts><data/></Texts>"},
-                      BrokenCase{"CsvWithoutTheLanguage", F::Obsolete, "Keys,Russian\nplay_btn,Играть\n"},
-                      BrokenCase{"CsvHeaderOnly", F::Obsolete, "Keys,English"},
-                      BrokenCase{"NoFormat", F::none, R"({"data": []})"}),
+    ::testing::Values(TextCase{"JsonGarbage", F::JsonSingleRoot, "<html>502 Bad Gateway</html>"},
+                      TextCase{"JsonCutOff", F::JsonSingleRoot, R"({"data": [{"key": "a", "te)"},
+                      TextCase{"JsonNotAnObject", F::JsonSingleRoot, R"([{"key": "a", "text": "b"}])"},
+                      TextCase{"JsonDataNotAList", F::JsonSingleRoot, R"({"data": {"key": "a"}})"},
+                      TextCase{"JsonEntryNotAnObject", F::JsonSingleRoot, R"({"data": ["a"]})"},
+                      TextCase{"XmlUnclosed", F::XmlSingleRoot, "<LocalizationText><data><String key='a'>"},
+                      TextCase{"XmlOtherRoot", F::XmlSingleRoot, "<Texts><data/></Texts>"},
+                      TextCase{"CsvWithoutTheLanguage", F::Obsolete, "Keys,Russian\nplay_btn,Играть\n"},
+                      TextCase{"CsvHeaderOnly", F::Obsolete, "Keys,English"},
+                      TextCase{"NoFormat", F::none, R"({"data": []})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalizationTextTest, AbsentDataIsAnEmptyTableAndMissingFieldsAreEmpty) {
@@ -124,11 +119,12 @@ TEST(LocalizationTextTest, TheLookupTakesTheFirstExactKeyElseTheDefaultElseTheEm
 }
 
 TEST(CsvReaderTest, ValuesReadTheSameOnEveryDevice) {
-    auto rows = CSVReader::Read("Keys,English,Russian\n"
-                                "007,\"\"\"quoted\"\"\",1.50\n"
-                                ",skipped,line\n"
-                                "back\\slash,12345678901,-3\n"
-                                "short\n");
+    auto rows = CSVReader::Read(
+        "Keys,English,Russian\n"
+        "007,\"\"\"quoted\"\"\",1.50\n"
+        ",skipped,line\n"
+        "back\\slash,12345678901,-3\n"
+        "short\n");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].at("Keys"), CSVReader::Value(7));
     EXPECT_EQ(CSVReader::ToText(rows[0].at("Keys")), "7");
@@ -143,7 +139,8 @@ TEST(CsvReaderTest, ValuesReadTheSameOnEveryDevice) {
 
 TEST(CsvReaderTest, ATextThatReadsAsANumberComesBackAsThatNumbersText) {
     LocalizationText table;
-    ASSERT_TRUE(LocalizationText::TryParse("Keys,English\nlevel,007\nspeed,2.50\nname,nan\n", F::Obsolete, table, "English"));
+    ASSERT_TRUE(
+        LocalizationText::TryParse("Keys,English\nlevel,007\nspeed,2.50\nname,nan\n", F::Obsolete, table, "English"));
     EXPECT_EQ(table("level"), "7");
     EXPECT_EQ(table("speed"), "2.5");
     EXPECT_EQ(table("name"), "nan");  // not a finite number: stays text

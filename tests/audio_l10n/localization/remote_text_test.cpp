@@ -70,7 +70,8 @@ protected:
     }
     int Warnings(const std::string& text) const {
         int n = 0;
-        for (const auto& e : log.entries) n += e.type == engine::LogType::Warning && e.message.find(text) != std::string::npos;
+        for (const auto& e : log.entries)
+            n += e.type == engine::LogType::Warning && e.message.find(text) != std::string::npos;
         return n;
     }
 
@@ -159,14 +160,13 @@ TEST_P(RemoteTextFailureTest, AFailedDownloadWarnsCachesNothingAndKeepsThePrevio
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, RemoteTextFailureTest,
-    ::testing::Values(FailureCase{"NotFound", {{"status", 404}, {"body", "missing"}}},
-                      FailureCase{"EmptyBody", {{"body", ""}}},
-                      FailureCase{"Garbage", {{"body", "<html>oops</html>"}}},
-                      FailureCase{"TwoMebibytes", {{"size", 2 * 1024 * 1024}}},
-                      FailureCase{"SilentServerTimesOut", {{"silent", true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, RemoteTextFailureTest,
+                         ::testing::Values(FailureCase{"NotFound", {{"status", 404}, {"body", "missing"}}},
+                                           FailureCase{"EmptyBody", {{"body", ""}}},
+                                           FailureCase{"Garbage", {{"body", "<html>oops</html>"}}},
+                                           FailureCase{"TwoMebibytes", {{"size", 2 * 1024 * 1024}}},
+                                           FailureCase{"SilentServerTimesOut", {{"silent", true}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteTextTest, APlainHttpAddressIsNoRemoteTable) {
     // Not an https address: it is looked up in the resource folder, where nothing lies.

@@ -5,8 +5,8 @@
 #include "engine/data/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/scenes/scene_links.h"
-#include "localization/languages.h"
 #include "localization/language_text.h"
+#include "localization/languages.h"
 #include "localization/loadable_lang_text.h"
 #include "localization/localization_linker.h"
 #include "localization/localization_manager.h"
@@ -35,13 +35,16 @@ protected:
     void SavedLanguage(L lang) { engine::Prefs::SetInt(Languages::settings_lang_pref, static_cast<int>(lang)); }
     int Warnings(const std::string& text) const {
         int n = 0;
-        for (const auto& e : log.entries) n += e.type == engine::LogType::Warning && e.message.find(text) != std::string::npos;
+        for (const auto& e : log.entries)
+            n += e.type == engine::LogType::Warning && e.message.find(text) != std::string::npos;
         return n;
     }
     engine::Text* TextWithKey(const std::string& key, const std::string& shown) {
         engine::GameObject* go = testing::Spawn(root_, R"({"name": "Label", "components": [
-            {"type": "Text", "fields": {"text": ")" + shown + R"("}},
-            {"type": "LanguageTextKey", "fields": {"text_key": ")" + key + R"("}}]})");
+            {"type": "Text", "fields": {"text": ")" + shown +
+                                                           R"("}},
+            {"type": "LanguageTextKey", "fields": {"text_key": ")" +
+                                                           key + R"("}}]})");
         return go->GetComponent<engine::Text>();
     }
 };
@@ -73,7 +76,8 @@ TEST_F(TextTablesTest, TheLoaderRefusesNoFormatAndTheLegacyForm) {
     Table("english", kEnglish);
     testing::WriteFile(root_ / "LanguageText/Textenglish.csv", "Keys,English\nplay_btn,Play\n");
     for (TextFormat format : {TextFormat::none, TextFormat::Obsolete}) {
-        auto loadable = std::make_shared<LoadableLangText>(PathInfo("LanguageText/Text", ""), format, count, L::English);
+        auto loadable =
+            std::make_shared<LoadableLangText>(PathInfo("LanguageText/Text", ""), format, count, L::English);
         loadable->LoadAsync();
     }
     Step(3);
@@ -185,7 +189,8 @@ TEST_F(TextTablesTest, TextComponentsFollowTablesAndLanguagesWhileEnabled) {
 TEST_F(TextTablesTest, TheOlderTextComponentShowsItsAliasOrTheEmptyMark) {
     Table("english", kEnglish);
     engine::GameObject* go = testing::Spawn(
-        root_, R"({"name": "Old", "components": [{"type": "Text"}, {"type": "LanguageText", "fields": {"alias": "play_btn"}}]})");
+        root_,
+        R"({"name": "Old", "components": [{"type": "Text"}, {"type": "LanguageText", "fields": {"alias": "play_btn"}}]})");
     StartLocalization();
     Step();
     EXPECT_EQ(go->GetComponent<engine::Text>()->GetText(), "Play");

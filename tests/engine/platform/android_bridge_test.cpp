@@ -21,9 +21,8 @@ protected:
 TEST_F(AndroidBridgeTest, UnknownClassesMethodsAndThrowsAreFailures) {
     EXPECT_THROW(AndroidJavaClass("com.example.Nothing"), AndroidJavaException);
 
-    AndroidBridge::RegisterMethod("com.example.Plugin", "fail", [](const AndroidArgs&) -> AndroidValue {
-        throw std::runtime_error("boom");
-    });
+    AndroidBridge::RegisterMethod("com.example.Plugin", "fail",
+                                  [](const AndroidArgs&) -> AndroidValue { throw std::runtime_error("boom"); });
     AndroidJavaClass plugin("com.example.Plugin");
     EXPECT_THROW(plugin.CallStatic("missing"), AndroidJavaException);
     try {
