@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "framework/scenes/buffer_manager.h"
 #include "framework/scenes/scenes_fixture.h"
 #include "framework/scenes/switch_back_to_scene.h"
@@ -118,12 +119,23 @@ TEST_F(SceneLoaderTest, SubscribersOfSceneLoadedHearEveryChangeAndAThrowingOneIs
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(SceneLoaderTest, BackKeySwitchesToTheTargetScene) {
+TEST_F(SceneLoaderTest, EscapeSwitchesToTheTargetSceneWhileTheComponentIsEnabled) {
+    auto press = [this](engine::KeyCode key) {
+        engine::Input::QueueKeyDown(key);
+        Step();
+        engine::Input::QueueKeyUp(key);
+        Step();
+    };
     auto* back = engine::GameObject::Create("Back")->AddComponent<SwitchBackToScene>();
     back->target_scene = Scenes::Map;
-    back->ProcessKey(13);
-    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
-    back->ProcessKey(SwitchBackToScene::kEscape);
+    press(engine::KeyCode::Return);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel()) << "only the back key counts";
+    back->SetEnabled(false);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel()) << "a disabled component does not listen";
+    back->SetEnabled(true);
+    press(engine::KeyCode::Escape);
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "Map");
 }
