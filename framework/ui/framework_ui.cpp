@@ -6,6 +6,8 @@
 #include "framework/ui/destroy_with_delay.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/pointer_click_handler.h"
+#include "framework/ui/service_message.h"
+#include "framework/ui/warning_panel.h"
 
 namespace QLM {
 
@@ -18,6 +20,8 @@ void RegisterFrameworkUi() {
     engine::TypeRegistry::Register<EndlessRotation>("EndlessRotation");
     engine::TypeRegistry::Register<DestroyWithDelay>("DestroyWithDelay");
     engine::TypeRegistry::Register<CanvasConstructor::ChangeToggle>("CanvasConstructor.ChangeToggle");
+    engine::TypeRegistry::Register<WarningPanel>("WarningPanel");
+    engine::TypeRegistry::Register<ServiceMessage>("ServiceMessage");
 }
 
 }  // namespace QLM
