@@ -4,9 +4,15 @@
 #include "framework/ui/canvas_blocker.h"
 #include "framework/ui/canvas_constructor.h"
 #include "framework/ui/destroy_with_delay.h"
+#include "framework/ui/dialogue_panel.h"
 #include "framework/ui/endless_rotation.h"
+#include "framework/ui/pause_button.h"
+#include "framework/ui/pause_panel.h"
+#include "framework/ui/pause_toggle_button.h"
 #include "framework/ui/pointer_click_handler.h"
+#include "framework/ui/quit_menu.h"
 #include "framework/ui/service_message.h"
+#include "framework/ui/settings_panel.h"
 #include "framework/ui/warning_panel.h"
 
 namespace QLM {
@@ -22,6 +28,12 @@ void RegisterFrameworkUi() {
     engine::TypeRegistry::Register<CanvasConstructor::ChangeToggle>("CanvasConstructor.ChangeToggle");
     engine::TypeRegistry::Register<WarningPanel>("WarningPanel");
     engine::TypeRegistry::Register<ServiceMessage>("ServiceMessage");
+    engine::TypeRegistry::Register<DialoguePanel>("DialoguePanel");
+    engine::TypeRegistry::Register<PausePanel>("PausePanel");
+    engine::TypeRegistry::Register<SettingsPanel>("SettingsPanel");
+    engine::TypeRegistry::Register<PauseButton>("PauseButton");
+    engine::TypeRegistry::Register<PauseToggleButton>("PauseToggleButton");
+    engine::TypeRegistry::Register<QuitMenu>("QuitMenu");
 }
 
 }  // namespace QLM
