@@ -71,7 +71,9 @@ bool TransitionHandler::IsValid() {
         SceneLoaderBase::LogMessage("Switch to Null scene is impossible!", true);
         return false;
     }
-    if (load_started_) {
+    // A stopped handler has completed too, and its steps would be skipped: accepted again it would
+    // hold the switcher for good.
+    if (load_started_ || stopped_) {
         SceneLoaderBase::LogMessage("The current transition is considered completed and cannot be reused.", true);
         return false;
     }
@@ -139,9 +141,8 @@ void TransitionHandler::ContinueLoad() {
     loadAction = CoroutineHandler::Start(LoadAction(), false);
 }
 
-engine::Yield TransitionHandler::PreloadResources() const {
-    if (handle_loadables)
-        if (auto preload = SceneLoaderBase::LoadResourcesAction()) return engine::Nested(std::move(preload));
+engine::Yield TransitionHandler::PreloadResources() {
+    if (auto preload = SceneLoaderBase::LoadResourcesAction()) return engine::Nested(std::move(preload));
     return engine::NextFrame();
 }
 

@@ -42,7 +42,7 @@ public:
 
     // ---- steps ----
     // The acceptance check of the switcher: false (with an error) for an empty or "None" target
-    // and for a handler that already loaded; otherwise queues NextFrameInit.
+    // and for a handler that already loaded or was stopped; otherwise queues NextFrameInit.
     bool IsValid();
     bool IsSceneActivationAllowed() const { return allow_done_transition; }
     void NextFrameInit();
@@ -89,9 +89,9 @@ protected:
             if (!self->stopped_) (self.get()->*step)();
         });
     }
-    // What the load routine waits for: the preload when loadables are handled and any wait,
-    // else one frame.
-    engine::Yield PreloadResources() const;
+    // What a load routine that handles loadables waits for: the preload, or one frame when
+    // nothing is queued.
+    static engine::Yield PreloadResources();
     // Starts loading the target, or the first scene when the target cannot load, with the
     // activation switch set. Null, after the error and the no-connection box, when neither loads.
     std::shared_ptr<engine::AsyncOperation> LoadTargetScene();

@@ -26,7 +26,7 @@ engine::Routine TransitionHandlerMain::LoadAction() {
     auto self = shared_from_this();  // the routine keeps its handler
     if (visible_loading_ui) ServiceFade::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.01f);
-    co_await PreloadResources();
+    if (handle_loadables) co_await PreloadResources();
     if (!LoadTargetScene()) co_return;  // the transition never completes
     while (!operation->IsDone()) {
         SceneLoaderBase::ChangeLoadProgress(std::min(operation->Progress() + kLoadProgressLead, 1.0f));

@@ -44,7 +44,7 @@ engine::Routine TransitionViaEmpty::UnloadCurrent() {
 engine::Routine TransitionViaEmpty::LoadAction() {
     auto self = shared_from_this();
     ServiceFade::SetAlpha(1);
-    co_await PreloadResources();
+    if (handle_loadables) co_await PreloadResources();
     if (!LoadTargetScene()) co_return;  // the transition never completes
     while (!operation->IsDone()) {
         SceneLoaderBase::ChangeLoadProgress(std::min(operation->Progress() * kLoadShare + kLoadStart, 1.0f));

@@ -1,6 +1,8 @@
 #include "framework/services/ordered_views_manager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "framework/services/utils.h"
@@ -9,10 +11,14 @@ namespace QLM {
 
 namespace {
 
+using Told = std::vector<std::pair<IOrderedView*, bool>>;
+
 struct Stack {
     std::vector<OrderedViewsManager::ViewNode> nodes;  // bottom first
     bool global_visible = true;
     unsigned version = 0;  // changes with every insertion and deletion
+    // What the running refresh, and any refresh inside it, last told each view.
+    Told* told = nullptr;
 };
 
 Stack& S() {
@@ -55,17 +61,63 @@ void DropDead() {
     if (PurgeDead() && !S().nodes.empty()) OrderedViewsManager::Refresh(true);
 }
 
-// Tells one view; false when it threw (its entry is then deleted) or changed the stack meanwhile.
+bool AlreadyTold(IOrderedView* view, bool visible) {
+    const Told* told = S().told;
+    return told && std::find(told->begin(), told->end(), std::pair{view, visible}) != told->end();
+}
+
+// Tells one view; false when it threw (its entry is then deleted).
 bool Tell(OrderedViewsManager::ViewNode node, bool visible) {  // a copy: the call may change the stack
     auto& s = S();
-    unsigned before = s.version;
+    if (s.told) {
+        std::erase_if(*s.told, [&](const auto& entry) { return entry.first == node.value; });
+        s.told->emplace_back(node.value, visible);
+    }
     bool ok = Utils::TryCall("Ordered View", [&] { node.value->OnVisibilityChanged(visible); });
     if (!ok) {
         int index = IndexOf(node.value);
         if (index >= 0) DeleteNode(index, true);
-        return false;
     }
-    return s.version == before;
+    return ok;
+}
+
+// The lowest index a walk reaches: the bottom, or in the simple form while views may show, the
+// bottom of the group right below the top one.
+size_t ReachFloor(bool simple) {
+    const auto& s = S();
+    size_t i = s.nodes.size();
+    if (!simple || !s.global_visible) return 0;
+    int groups = 0;
+    int group_order = 0;
+    for (; i > 0; --i) {
+        const int order = s.nodes[i - 1].order;
+        if (groups == 0 || order != group_order) {
+            if (++groups > 2) break;
+            group_order = order;
+        }
+    }
+    return i;
+}
+
+// One walk from the top down over the reach of the stack as it is now and over the views `due`,
+// those the refresh reached when it began; true when a view changed the stack while it was told.
+bool Walk(bool simple, const std::vector<IOrderedView*>& due) {
+    auto& s = S();
+    PurgeDead();
+    if (s.nodes.empty()) return false;
+    const int top_order = s.nodes.back().order;
+    const size_t floor = ReachFloor(simple);
+    for (size_t i = s.nodes.size(); i-- > 0;) {
+        OrderedViewsManager::ViewNode node = s.nodes[i];
+        if (i < floor && std::find(due.begin(), due.end(), node.value) == due.end()) continue;
+        const bool visible = s.global_visible && node.order == top_order;
+        if (AlreadyTold(node.value, visible)) continue;
+        const unsigned before = s.version;
+        // A view that throws ends the refresh; deleting it refreshed the stack already.
+        if (!Tell(node, visible)) return false;
+        if (s.version != before) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -131,22 +183,19 @@ void OrderedViewsManager::SetVisibility(bool visible) {
 }
 
 void OrderedViewsManager::Refresh(bool simple) {
+    // A view told its visibility may add or remove views. The walk then starts again over the
+    // stack as it is now, passing the views already told the same, so no view below the top
+    // group is left visible and none hears the same twice.
     auto& s = S();
     PurgeDead();
-    if (s.nodes.empty()) return;
-    const int top_order = s.nodes.back().order;
-    int group_order = top_order;
-    int groups = 1;
-    for (int i = static_cast<int>(s.nodes.size()) - 1; i >= 0; --i) {
-        ViewNode node = s.nodes[static_cast<size_t>(i)];
-        if (node.order != group_order) {
-            group_order = node.order;
-            ++groups;
-        }
-        if (simple && s.global_visible && groups > 2) break;
-        // A view that throws or changes the stack ends this walk; the change refreshes itself.
-        if (!Tell(node, s.global_visible && node.order == top_order)) return;
+    std::vector<IOrderedView*> due;
+    for (size_t i = ReachFloor(simple); i < s.nodes.size(); ++i) due.push_back(s.nodes[i].value);
+    Told told;
+    const bool outermost = !s.told;
+    if (outermost) s.told = &told;
+    while (Walk(simple, due)) {
     }
+    if (outermost) s.told = nullptr;
 }
 
 const OrderedViewsManager::ViewNode* OrderedViewsManager::First() {

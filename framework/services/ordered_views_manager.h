@@ -27,7 +27,8 @@ public:
     // Off hides every view; on shows the top group again.
     static void SetVisibility(bool visible);
     // Tells the views their visibility from the top down; the simple form tells only the top group
-    // and the group right below it.
+    // and the group right below it. A view that adds or removes views while it is told does not cut
+    // the refresh short.
     static void Refresh(bool simple);
 
     // The bottom entry, or null. Valid until the stack changes.

@@ -29,6 +29,23 @@ constexpr const char* kDefaultNeedBuyIngridient = "None";
 
 bool IsCommon(const Ingridient& i) { return i.GetTypeOfIngredient() == TypeOfIngridient::RANDOM; }
 
+void LogStoredRecordError(const std::string& what) {
+    engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB + "\" " + what);
+}
+
+// Keeps every row that reads and adds the start rows of the items left without one.
+void RepairInventory(const std::string& stored, JSONHelper::Reading record, const std::vector<DataBaseValue>& values) {
+    for (const std::string& row : record.damaged) LogStoredRecordError("is damaged: " + row);
+    // The original stays beside the repaired record, saved with it by the next save.
+    Prefs::SetString(DataBase::kDamagedDbKey, stored);
+    std::vector<DataBaseValue> rows = std::move(record.items);
+    for (const DataBaseValue& start : values)
+        if (std::none_of(rows.begin(), rows.end(),
+                         [&](const DataBaseValue& r) { return r.GetName() == start.GetName(); }))
+            rows.push_back(start);
+    Prefs::SetString(Const::DB, JSONHelper::ToJson(rows));
+}
+
 }  // namespace
 
 // ---- the singleton ----
@@ -94,16 +111,20 @@ void DataBase::Init() {
 void DataBase::FirstInitPP(const std::vector<DataBaseValue>& values) {
     std::string stored = Prefs::GetString(Const::DB, "");
     if (!stored.empty()) {
-        auto rows = JSONHelper::FromJson(stored);
-        if (rows && !rows->empty()) return;
-        if (!rows) {
+        auto record = JSONHelper::Read(stored);
+        if (!record) {
             // Only the damaged record starts over: the child's money has its own key and stays.
-            engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB +
-                                    "\" cannot be read; starting as on a first run");
+            LogStoredRecordError("cannot be read; starting as on a first run");
+            Prefs::SetString(kDamagedDbKey, stored);
             Prefs::SetString(Const::DB, JSONHelper::ToJson(values));
             if (!Prefs::HasKey(Const::MONEY)) Prefs::SetInt(Const::MONEY, START_MONEY_COUNT);
             return;
         }
+        if (!record->damaged.empty()) {
+            RepairInventory(stored, std::move(*record), values);
+            return;
+        }
+        if (!record->items.empty()) return;
     }
     Prefs::SetString(Const::DB, JSONHelper::ToJson(values));
     Prefs::SetInt(Const::MONEY, START_MONEY_COUNT);
@@ -115,8 +136,7 @@ void DataBase::LoadDB() {
     engine::Debug::Log("LOAD");
     auto rows = JSONHelper::FromJson(Prefs::GetString(Const::DB, ""));
     if (!rows) {
-        engine::Debug::LogError(std::string("DataBase: the stored \"") + Const::DB +
-                                "\" cannot be read; the inventory is unchanged");
+        LogStoredRecordError("cannot be read; the inventory is unchanged");
         return;
     }
     data_ = std::move(*rows);

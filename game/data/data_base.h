@@ -40,6 +40,8 @@ public:
     static constexpr const char* kStatusGameKey = "StatusGame";
     static constexpr const char* kCurrentOpenGameKey = "CurrentOpenGame";
     static constexpr const char* kUseDragonKey = "use dragon";
+    // The text of a damaged "main_db" as it was found, kept beside the repaired record.
+    static constexpr const char* kDamagedDbKey = "main_db.damaged";
     static constexpr int kLastOpenGame = 5;
 
     // --- the singleton ---
@@ -72,8 +74,10 @@ public:
     // --- persistence ---
     // FirstInitPP(start rows), InitRecipes, LoadDB, in this order.
     void Init();
-    // Writes the start rows and 300 money when "main_db" is absent, empty, holds no rows or cannot
-    // be read (that last one logged as an error). Does not save.
+    // Writes the start rows and 300 money when "main_db" is absent, empty or holds no rows. A
+    // record that cannot be read gets the start rows and keeps the money; one with damaged rows
+    // keeps every row that reads and gets start rows for the items it lacks. Either damage is
+    // logged and the text found is kept under "main_db.damaged". Does not save.
     void FirstInitPP(const std::vector<DataBaseValue>& values);
     void InitRecipes();
     // Reads "main_db" into the live inventory; an unreadable record is logged and changes nothing.

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "framework/scenes/scenes_fixture.h"
 
@@ -38,6 +40,40 @@ TEST_F(TransitionTest, TheMainTransitionReportsItsExactProgressSequence) {
     std::vector<float> expected = {0.01f, 0.05f, 0.35f, 1.0f};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5f) << i;
+}
+
+// The frame of the first log line holding each text.
+struct FrameLog : engine::LogSink {
+    explicit FrameLog(std::vector<std::string> texts) : texts(std::move(texts)), frames(this->texts.size(), -1) {
+        engine::Debug::AddSink(this);
+    }
+    ~FrameLog() override { engine::Debug::RemoveSink(this); }
+    void Write(const engine::LogEntry& entry) override {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (frames[i] < 0 && entry.message.find(texts[i]) != std::string::npos)
+                frames[i] = engine::Time::FrameCount();
+    }
+    std::vector<std::string> texts;
+    std::vector<int> frames;
+};
+
+TEST_F(TransitionTest, TheLoadWaitsAFrameForThePreloadOnlyWhenLoadablesAreHandled) {
+    struct Case {
+        const char* kind;
+        bool handle_loadables;
+        int frames;  // from the start of the load routine to the start of the scene load
+    } cases[] = {{"main", true, 1}, {"main", false, 0}, {"via empty", true, 1}, {"via empty", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.handle_loadables ? ", handling loadables" : ""));
+        FrameLog seen({"Start load action of", "Load target scene: "});
+        const bool main = std::string(c.kind) == "main";
+        auto handler = main ? SceneLoader::SwitchToScene(Scenes::Map, 0.1f) : SceneLoaderBase::SwitchViaEmpty("Map");
+        handler->HandleILoadable(c.handle_loadables);
+        ASSERT_TRUE(RunUntilIdle());
+        ASSERT_GE(seen.frames[0], 0);
+        EXPECT_EQ(seen.frames[1] - seen.frames[0], c.frames);
+        engine::SceneManager::LoadScene(start_scene_);
+    }
 }
 
 TEST_F(TransitionTest, FadesTakeTheirRealTimeAndTheSwitcherIsFreeWhenTheFadeBackStarts) {
@@ -125,6 +161,26 @@ TEST_F(TransitionTest, StoppingATransitionDropsItsAdWaitSoALateReportTouchesNoth
     EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), next);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "NewShop");
+}
+
+TEST_F(TransitionTest, AStoppedTransitionIsRefusedWhenAppliedAgainAndTheSwitcherStaysFree) {
+    for (int frames_before_stop : {0, 1, 3}) {  // accepted, fading in, faded
+        SCOPED_TRACE(frames_before_stop);
+        log.Clear();
+        auto stopped = SceneLoader::SwitchToScene(Scenes::Map, 0.03f);
+        Step(frames_before_stop);
+        TransitionHandler::Stop();
+
+        EXPECT_EQ(SceneLoaderBase::ApplyTransition(stopped), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                                 "SceneLoader ► The current transition is considered completed and cannot be reused."));
+        EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+        auto next = SceneLoader::SwitchToScene(Scenes::NewShop, 0.03f);
+        EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), next);
+        ASSERT_TRUE(RunUntilIdle());
+        EXPECT_EQ(Active(), "NewShop");
+        engine::SceneManager::LoadScene(start_scene_);
+    }
 }
 
 TEST_F(TransitionTest, ASimulatedTransitionRunsItsStepsInOrder) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -22,10 +24,12 @@ struct View : IOrderedView {
     void OnVisibilityChanged(bool visible) override {
         told->push_back(name + (visible ? "+" : "-"));
         if (fail) throw std::runtime_error("view broke");
+        if (on_told) on_told(visible);
     }
     std::string name;
     std::vector<std::string>* told;
     bool fail = false;
+    std::function<void(bool)> on_told;
 };
 
 class OrderedViewsManagerTest : public FrameworkTest {
@@ -124,6 +128,42 @@ TEST_F(OrderedViewsManagerTest, AThrowingViewIsLoggedAndDropped) {
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "CatchedException: Ordered View runtime_error - view broke"));
     EXPECT_EQ(told.back(), "A+");
 }
+
+// A view that changes the stack the first time it is shown: the refresh still reaches every view
+// that remains, and none of them hears the same twice.
+struct ChangeCase {
+    const char* name;
+    std::function<void(std::map<std::string, View>&)> change;
+    std::string stack;
+    std::vector<std::string> told;
+};
+
+class OrderedViewsChangeTest : public OrderedViewsManagerTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(OrderedViewsChangeTest, NoLowerViewStaysVisibleUnderTheNewTop) {
+    const ChangeCase& c = GetParam();
+    for (const char* name : {"A", "B", "D", "E"}) Make(name);
+    OrderedViewsManager::AddView(&views.at("A"), 1);
+    OrderedViewsManager::AddView(&views.at("B"), 1);
+    views.at("D").on_told = [&, done = false](bool visible) mutable {
+        if (visible && !std::exchange(done, true)) c.change(views);
+    };
+    told.clear();
+    OrderedViewsManager::AddView(&views.at("D"), 3);
+    EXPECT_EQ(Stack(), c.stack);
+    EXPECT_EQ(told, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrderedViewsChangeTest,
+    ::testing::Values(
+        ChangeCase{"RemovesAViewBelow", [](auto& v) { OrderedViewsManager::RemoveView(&v.at("B")); }, "A:1 D:3",
+                   {"D+", "A-"}},
+        ChangeCase{"AddsAViewBelow", [](auto& v) { OrderedViewsManager::AddView(&v.at("E"), 2); },
+                   "A:1 B:1 E:2 D:3", {"D+", "E-", "B-", "A-"}},
+        ChangeCase{"RemovesItself", [](auto& v) { OrderedViewsManager::RemoveView(&v.at("D")); }, "A:1 B:1",
+                   {"D+", "B+", "A+"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A view on a scene object that forgets to unregister.
 class CarelessView : public engine::Behaviour, public IOrderedView {

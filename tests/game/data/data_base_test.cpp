@@ -102,10 +102,6 @@ TEST_F(DataBaseTest, UnreadableRecordIsLoggedAndTreatedAsAFirstRunKeepingTheMone
         "{\"items\":[]}",  // no "Items"
         "{\"Items\":{}}",
         "[{\"name\":1,\"amount\":0,\"status\":false}]",
-        "{\"Items\":[{\"name\":\"Amanita\",\"amount\":1,\"status\":false}]}",
-        "{\"Items\":[{\"name\":1,\"amount\":1}]}",
-        "{\"Items\":[{\"name\":1,\"amount\":1.5,\"status\":false}]}",
-        "{\"Items\":[{\"name\":1,\"amount\":4294967296,\"status\":false}]}",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
@@ -118,8 +114,66 @@ TEST_F(DataBaseTest, UnreadableRecordIsLoggedAndTreatedAsAFirstRunKeepingTheMone
         EXPECT_TRUE(log_.Contains(engine::LogType::Error, "\"main_db\" cannot be read"));
         EXPECT_EQ(db.Data().size(), 55u);
         EXPECT_EQ(engine::Prefs::GetString("main_db"), FreshInstallRecord());
+        EXPECT_EQ(engine::Prefs::GetString("main_db.damaged"), text);
         EXPECT_EQ(db.GetAmountMoney(), 42);
     }
+}
+
+// One bad row costs that row at most: the others keep their stock, the items left without a row get
+// their start row, and the original text waits under "main_db.damaged" for the next save.
+TEST_F(DataBaseTest, DamagedRowsAreLoggedAndTheRestOfTheInventoryIsKept) {
+    const std::string toad = R"({"name":34,"amount":7,"status":true})";
+    struct Case {
+        std::string bad_row;
+        const char* logged;
+        int amanita;  // what Amanita (40) holds afterwards; its start row has 0
+        bool amanita_status;
+    } cases[] = {
+        {R"({"name":40,"amount":2})", "row 2 has no valid \"status\"; it takes its default", 2, false},
+        {R"({"amount":2,"name":40,"status":"yes"})", "row 2 has no valid \"status\"; it takes its default", 2, false},
+        {R"({"name":40,"status":true})", "row 2 has no valid \"amount\"; it takes its default", 0, true},
+        {R"({"name":40,"amount":1.5,"status":true})", "row 2 has no valid \"amount\"; it takes its default", 0, true},
+        {R"({"name":40,"amount":4294967296})", "row 2 has no valid \"amount\" and \"status\"; they take their defaults",
+         0, false},
+        {R"({"name":"Amanita","amount":2,"status":true})", "row 2 has no valid \"name\"; it is dropped", 0, false},
+        {R"({"amount":2,"status":true})", "row 2 has no valid \"name\"; it is dropped", 0, false},
+        {"5", "row 2 is not a row; it is dropped", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad_row);
+        const std::string text = "{\"Items\":[" + toad + "," + c.bad_row + "]}";
+        engine::Prefs::SetString("main_db", text);
+        engine::Prefs::SetInt("money", 42);
+        engine::Prefs::Save();
+        log_.Clear();
+        DataBase db;
+        db.Init();
+
+        EXPECT_EQ(log_.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log_.Contains(engine::LogType::Error,
+                                  std::string("\"main_db\" is damaged: ") + c.logged + ": " + c.bad_row));
+        ASSERT_EQ(db.Data().size(), 55u);
+        EXPECT_EQ(db.Data()[0], DataBaseValue(N::Toad, 7, true));
+        EXPECT_EQ(db.GetValueByName(N::Amanita)->GetAmount(), c.amanita);
+        EXPECT_EQ(db.GetValueByName(N::Amanita)->GetStatus(), c.amanita_status);
+        EXPECT_EQ(db.GetValueByName(N::Web)->GetAmount(), 5);  // a start row
+        EXPECT_EQ(db.GetAmountMoney(), 42);
+
+        db.SaveDB();
+        EXPECT_EQ(StoredRows(), db.Data());
+        EXPECT_EQ(engine::Prefs::GetString("main_db.damaged"), text);
+    }
+}
+
+TEST_F(DataBaseTest, ARecordOfOnlyDamagedRowsKeepsTheMoneyAndGetsTheStartRows) {
+    const std::string text = R"({"Items":[{"amount":3},{"name":null,"amount":1,"status":false}]})";
+    engine::Prefs::SetString("main_db", text);
+    engine::Prefs::SetInt("money", 42);
+    DataBase* db = DataBase::GetInstance();
+    EXPECT_EQ(log_.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(JSONHelper::ToJson(db->Data()), FreshInstallRecord());
+    EXPECT_EQ(db->GetAmountMoney(), 42);
+    EXPECT_EQ(engine::Prefs::GetString("main_db.damaged"), text);
 }
 
 TEST_F(DataBaseTest, StoredRecordIsKeptAndRoundTrips) {

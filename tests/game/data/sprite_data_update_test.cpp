@@ -1,8 +1,11 @@
 #include "game/data/sprite_data_update.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/data/resources.h"
 #include "engine/engine_types.h"
 #include "engine/render/sprite.h"
 #include "game/data/data_base.h"
@@ -131,11 +134,29 @@ TEST_F(SpriteCatalogueTest, SpriteNamingNoItemStopsTheReverseTableForGood) {
     EXPECT_EQ(asked_.size(), 1u);
 }
 
-// Until the engine's atlases land, the store's pictures are reported missing, not crashed on.
+// The atlas readers registered as in the game, over a resource folder that holds the ingredient
+// atlas only: the pictures of the missing atlases are reported missing, not crashed on.
 TEST_F(SpriteCatalogueTest, StoreWithoutAtlasesReportsPicturesMissing) {
+    engine::RegisterEngineTypes();
+    const std::filesystem::path assets = folder_ / "assets";
+    std::filesystem::create_directories(assets / "Game/SpriteLoading");
+    std::ofstream(assets / "Game/SpriteLoading/all_ingridient(2048).atlas.json")
+        << R"({"pixelsPerUnit": 100, "sprites": [{"name": "Toad", "rect": [0, 0, 4, 4]}]})";
+    engine::Application::SetAssetsPath(assets.string());
     DataBase* db = DataBase::GetInstance();
+
+    ItemSprite* toad = db->GetSpriteByEnum(N::Toad);
+    ASSERT_NE(toad, nullptr);
+    EXPECT_EQ(toad->Name(), "Toad");
     EXPECT_TRUE(db->GetSpriteFromAtlas(Const::Path::ATLAS_ALL_POTION).empty());
-    EXPECT_THROW(db->GetSpriteByEnum(N::ElixirForColds), GameDataException);
+    try {
+        db->GetSpriteByEnum(N::ElixirForColds);
+        FAIL();
+    } catch (const GameDataException& e) {
+        EXPECT_STREQ(e.what(), "Sprite: ElixirForColds not find");
+    }
+    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "Atlas Game/SpriteLoading/all_potion(4096) has no sprites"));
+    engine::Resources::UnloadAll();
 }
 
 }  // namespace
