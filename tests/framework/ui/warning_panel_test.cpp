@@ -106,7 +106,9 @@ TEST_F(WarningPanelTest, TheStandardBoxesSpeakTheCurrentLanguage) {
                                                 : WarningPanel::ShowUpdateApplication();
         EXPECT_EQ(Message(box), c.message);
         EXPECT_EQ(box->tigle_text->GetGameObject()->ActiveSelf(), c.title != nullptr);
-        if (c.title) EXPECT_EQ(box->tigle_text->GetText(), c.title);
+        if (c.title) {
+            EXPECT_EQ(box->tigle_text->GetText(), c.title);
+        }
     }
 }
 
