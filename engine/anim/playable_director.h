@@ -12,7 +12,7 @@
 namespace engine {
 
 enum class PlayState { Paused = 0, Playing = 1 };
-// What happens at the end of the sequence; numbered like the engine convention.
+// What happens at the end of the sequence; fixed numbers, as scene data stores them.
 enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
 
 template <>
