@@ -291,7 +291,7 @@ TEST_F(WarningPanelWithoutTemplateTest, APartMissingFromTheTemplateMakesItsSette
 class ServiceMessageTest : public PanelsTest {};
 
 TEST_F(ServiceMessageTest, ANewShowCancelsThePendingHide) {
-    ServiceMessage::Show("first", 2);
+    ASSERT_FALSE(ServiceMessage::Show("first", 2)->is_empty_template);
     EXPECT_TRUE(ServiceMessage::IsShown());
     StepSeconds(1);
     ServiceMessage::Show("second", 0);
