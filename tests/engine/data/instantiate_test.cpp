@@ -33,6 +33,7 @@ public:
     Vector3 offset;
     Ref<GameObject> partner;        // inside the copied hierarchy
     Ref<Holder> sibling;            // a component inside
+    Ref<Transform> frame;           // a transform inside
     Ref<GameObject> outside;        // outside: kept
     Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
@@ -46,6 +47,7 @@ public:
         f("offset", offset);
         f("partner", partner);
         f("sibling", sibling);
+        f("frame", frame);
         f("outside", outside);
         f("holder", holder);
         f("list", list);
@@ -89,6 +91,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->offset = {1, 2, 3};
     a->partner = child;
     a->sibling = b;
+    a->frame = child->GetTransform();
     a->outside = outside;
     a->holder = child->GetTransform();
     a->list = {child, outside};
@@ -108,6 +111,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     GameObject* copy_child = copy->GetTransform()->GetChild(0)->GetGameObject();
     EXPECT_EQ(ca->partner.Get(), copy_child);
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
+    EXPECT_EQ(ca->frame.Get(), copy_child->GetTransform());
     EXPECT_EQ(ca->outside.Get(), outside);
     EXPECT_EQ(ca->holder.Get(), copy_child->GetTransform());
     ASSERT_EQ(ca->list.size(), 2u);
