@@ -6,6 +6,8 @@
 #include "engine/sdl/desktop_backend.h"
 #include "frame_driver.h"
 #include "framework/settings/qlm_settings.h"
+#include "headless_driver.h"
+#include "runner.h"
 
 namespace app {
 

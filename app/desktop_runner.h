@@ -1,6 +1,6 @@
 #pragma once
 // The desktop run: the game in a window with sound, mouse, touch and keys, on the real clock.
-#include "runner.h"
+#include "options.h"
 
 namespace app {
 

@@ -1,33 +1,23 @@
 #pragma once
 // The runner: boots the game and runs its frame loop, driven by a script or by a person. The
-// headless run has the virtual clock; the desktop run (desktop_runner.h) the window and the real
-// clock. Both share everything here.
+// headless run (headless_driver.h) has the virtual clock; the desktop run (desktop_runner.h) the
+// window and the real clock. Both share everything here.
+//
+// Exit codes: 0 the run went as the script said; 1 a script line was malformed or failed, or what
+// the run must write (the preference store, the screenshot) could not be written; 2 a bad command
+// line or set-up (the script cannot be read, the data folder cannot be made).
 #include <string>
-#include <vector>
+
+#include "options.h"
 
 namespace app {
 
 class FrameDriver;
 
-struct Options {
-    bool headless = false;
-    std::string script;
-    std::string data_dir;
-    std::string platform;
-    int seed = 0;
-    long frames = -1;        // -1: until the script ends or the game quits
-    bool realtime = false;   // pace frames to the wall clock (an interactive headless run)
-    std::string screenshot;  // a PNG of the last frame, written before the game quits
-    int window_width = 0;    // 0: the game's reference size
-    int window_height = 0;
-};
-
-// Parses the command line; false (with a message on stderr) on a bad argument.
-bool ParseOptions(int argc, char** argv, Options& out);
-
-// Boots and runs with the virtual clock; the process exit code.
-int RunHeadless(const Options& options);
 // Boots and runs the frame loop with the given input, clock and output; the process exit code.
 int Run(const Options& options, FrameDriver& driver);
+
+// What `--help` prints: the options and the script lines, from their tables.
+std::string HelpText();
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "engine/data/scene_file.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -261,15 +260,18 @@ Json SceneFile::Save(GameObject* root) {
 }
 
 namespace {
-std::string ScenePath(const std::string& name) { return Resources::FullPath("scenes/" + name + ".scene.json"); }
+// Both go through the resource folder's lookup, so a scenario can serve its own (Resources::Redirect).
+constexpr const char* kBuildList = "scenes/build";
+std::string ScenePath(const std::string& name) { return Resources::FindFile("scenes/" + name, {".scene.json"}); }
 }  // namespace
 
 bool SceneFile::LoadBuildList() {
+    std::string file = Resources::FindFile(kBuildList, {".json"});
     std::string text;
-    if (!Resources::ReadFile(Resources::FullPath("scenes/build.json"), text)) return false;
+    if (file.empty() || !Resources::ReadFile(file, text)) return false;
     Json doc = Json::parse(text, nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        Debug::LogError("scenes/build.json: expected {\"scenes\": [names]}");
+        Debug::LogError(file + ": expected {\"scenes\": [names]}");
         return false;
     }
     std::vector<std::string> names;
@@ -281,11 +283,15 @@ bool SceneFile::LoadBuildList() {
 
 void SceneFile::InstallSceneSource() {
     SceneSource source;
-    source.exists = [](const std::string& name) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(ScenePath(name), ec);
+    source.exists = [](const std::string& name) { return !ScenePath(name).empty(); };
+    source.build = [](const std::string& name, std::vector<GameObject*>& roots) {
+        std::string file = ScenePath(name);
+        if (file.empty()) {
+            Debug::LogError("No scene file for '" + name + "'");
+            return false;
+        }
+        return BuildFile(file, roots);
     };
-    source.build = [](const std::string& name, std::vector<GameObject*>& roots) { return BuildFile(ScenePath(name), roots); };
     SceneManager::SetSource(std::move(source));
 }
 

@@ -20,8 +20,9 @@ public:
     // local ids; references to other live objects name the instance, to loaded assets their path.
     static Json Save(GameObject* root);
 
-    // Makes the scene manager read "<resources>/scenes/<Name>.scene.json" and the build list
-    // "<resources>/scenes/build.json".
+    // Makes the scene manager read the resources "scenes/<Name>" (".scene.json") and the build
+    // list "scenes/build" (".json"), each from the resource folder or where Resources::Redirect
+    // serves it from.
     static void InstallSceneSource();
     static bool LoadBuildList();
 };

@@ -1,9 +1,12 @@
 #include "engine/ui/ui_module.h"
 
+#include <cmath>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "engine/data/hierarchy_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/physics/press_dispatch.h"
@@ -72,6 +75,18 @@ std::optional<Vector2> RectCentre(GameObject* go) {
     return RectTransformUtility::ScreenRect(rect).Center();
 }
 
+// A UI element's line in the hierarchy dump shows where it is on the screen, in pixels to a
+// hundredth: float noise would only blur the picture.
+std::string ScreenRectText(GameObject* go) {
+    auto* rect = dynamic_cast<RectTransform*>(go->GetTransform());
+    if (!rect) return {};
+    Rect r = RectTransformUtility::ScreenRect(rect);
+    auto round = [](float v) { return std::round(v * 100) / 100 + 0.0f; };
+    std::ostringstream out;
+    out << " rect(" << round(r.x) << ", " << round(r.y) << ", " << round(r.width) << ", " << round(r.height) << ")";
+    return out.str();
+}
+
 }  // namespace
 
 void RegisterUiModule() {
@@ -119,6 +134,7 @@ void RegisterUiModule() {
     Loop::AddHook(FramePhase::Draw, [] { GuiPass::Run(); });
     PressDispatch::AddInterceptor(UiTakesPress);
     PointerTargets::AddLocator(RectCentre);
+    HierarchyDump::AddAnnotator(ScreenRectText);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ namespace {
 
 struct State {
     SceneLoaderBase::Handler transition_handler;
+    std::string start_scene;  // empty: the settings' first scene
 };
 
 State& S() {
@@ -81,7 +82,12 @@ SceneLoaderBase::Handler SceneLoaderBase::ApplyTransition(Handler handler) {
     return handler;
 }
 
-void SceneLoaderBase::SwithToFirstScene() { SwitchToScene(first_scene(), -1); }
+void SceneLoaderBase::SwithToFirstScene() {
+    const std::string& start = S().start_scene;
+    SwitchToScene(start.empty() ? first_scene() : start, -1);
+}
+
+void SceneLoaderBase::SetStartScene(const std::string& name) { S().start_scene = name; }
 
 // ---- state ----
 

@@ -50,6 +50,10 @@ public:
     static Handler SimulateTransition(const Callback& screen_obscured, const Callback& show_ads, float fade_duration = -1);
     static Handler ApplyTransition(Handler handler);
     static void SwithToFirstScene();
+    // Where "InitScene" leaves for: `name` instead of the settings' first scene (a run's
+    // `--first-scene`); empty restores the settings'. A missing target still falls back to the
+    // settings' first scene.
+    static void SetStartScene(const std::string& name);
 
     // ---- state ----
     static bool IsLoadingLevel();

@@ -19,7 +19,7 @@
 #include "framework/services/delayed_call_handler.h"
 #include "localization/languages.h"
 #include "registration.h"
-#include "runner.h"
+#include "headless_driver.h"
 #include "services/ads/ads_interop.h"
 
 namespace app {

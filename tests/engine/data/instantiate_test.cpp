@@ -208,6 +208,28 @@ TEST_F(DataTest, ASceneReachesThePartsOfAPlacedTemplateByIdAndPath) {
     for (GameObject* r : roots) delete r;
 }
 
+TEST_F(DataTest, AServedBuildListAndSceneLoadFromOutsideTheResourceFolder) {
+    Write("scenes/build.json", R"({"scenes": ["First"]})");
+    Write("scenes/First.scene.json", R"({"objects": [{"name": "Camera"}]})");
+    Write("elsewhere/build.json", R"({"scenes": ["Fixture", "First"]})");
+    Write("elsewhere/fixture.scene.json", R"({"objects": [{"name": "Served"}]})");
+    Resources::Redirect("scenes/build", (root_ / "elsewhere/build.json").string());
+    Resources::Redirect("scenes/Fixture", (root_ / "elsewhere/fixture.scene.json").string());
+    SceneFile::InstallSceneSource();
+    ASSERT_TRUE(SceneFile::LoadBuildList());
+    EXPECT_TRUE(SceneManager::CanLoad("Fixture"));
+    Loop::Boot();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Fixture");
+    EXPECT_NE(GameObject::Find("Served"), nullptr);
+
+    // Without the redirections the folder's own build list and scenes serve again.
+    Resources::Redirect("scenes/build", "");
+    Resources::Redirect("scenes/Fixture", "");
+    ASSERT_TRUE(SceneFile::LoadBuildList());
+    EXPECT_FALSE(SceneManager::CanLoad("Fixture"));
+    EXPECT_TRUE(SceneManager::CanLoad("First"));
+}
+
 TEST_F(DataTest, TextAssetsLoadByPathWithoutExtension) {
     Write("Texts/en.json", R"({"data": []})");
     auto* text = Resources::Load<TextAsset>("Texts/en");

@@ -1,0 +1,82 @@
+#pragma once
+// The runner's script language. A script is read and checked whole before the game boots: every
+// line takes its arguments whole, and a malformed one is refused with its line number, so a typo
+// on the last line does not surface after minutes of play. The lines are one table (script.cpp:
+// name, arguments, help, reader), from which the reader, `--help` and the README's list come.
+//
+// Arguments are separated by spaces; one in double quotes may hold spaces (\" and \\ inside).
+// The last argument of a path or text line is the rest of the line, so it needs no quotes; a
+// rest that is one quoted argument is unquoted. `#` outside quotes starts a comment.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/input/input.h"
+#include "usage.h"
+
+namespace app {
+
+class FrameDriver;
+class LogTail;
+
+// What a script sets up before the game boots.
+struct ScriptSetup {
+    struct Resource {
+        std::string path;  // the resource path ("ProjectSettings", "scenes/Shop")
+        std::string file;  // the file serving it
+    };
+    std::vector<Resource> resources;
+    std::string prefs;  // the store the run starts from a copy of; empty: the data folder's own
+};
+
+class Script {
+public:
+    // Reads a script's text; `folder` is where the files its lines name are looked up. False with
+    // "script line N: …" in `error` for the first malformed line.
+    bool Parse(const std::string& text, const std::string& folder, std::string& error);
+    const ScriptSetup& Setup() const { return setup_; }
+
+    // Runs lines until one needs frames to pass, then hands the coming frame's input to the
+    // driver. False when the script is over: it ran out, quit, or a line failed (then `exit_code`
+    // is 1 and the line's number and what was found are on stderr).
+    bool Tick(FrameDriver& driver, const LogTail& log, int& exit_code);
+
+    // The lines in table order, for `--help`.
+    static std::vector<UsageRow> Usage();
+
+private:
+    friend struct ScriptLines;                  // the table of lines, in script.cpp
+    using Step = std::function<bool(Script&)>;  // false: stop (quit, or a failure through Fail)
+    struct Line {
+        size_t number;
+        Step run;
+    };
+
+    // ---- for the lines ----
+    bool Fail(const std::string& what);
+    // Input for the frame `offset` frames after the coming one.
+    void At(size_t offset, const engine::InputEvent& event);
+    void Tap(engine::Vector2 at);
+    void Drag(engine::Vector2 from, engine::Vector2 to);
+    // Where the object can be pressed; with `or_position`, an object that cannot be pressed gives
+    // where it is on the screen.
+    bool Locate(const std::string& path, bool or_position, engine::Vector2& out);
+    // Hands the coming frame its input and counts it off.
+    bool NextFrame();
+
+    ScriptSetup setup_;
+    std::vector<Line> lines_;
+    size_t pc_ = 0;
+    size_t line_number_ = 0;  // of the line being read or run
+    bool failed_ = false;
+    long frames_left_ = 0;  // frames to run before the next line
+    double wait_until_ = -1;
+    std::deque<std::vector<engine::InputEvent>> schedule_;  // input per coming frame
+    FrameDriver* driver_ = nullptr;                         // while ticking
+    const LogTail* log_ = nullptr;
+};
+
+}  // namespace app
