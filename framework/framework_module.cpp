@@ -25,7 +25,7 @@ void RegisterFrameworkModule() {
     RegisterScenesModule();
 
     // The next-frame queue drains every frame, paused or not, from the first frame on.
-    engine::Loop::AddHook(engine::FramePhase::Update, [] { NextFrameCall::Drain(); });
+    engine::Loop::AddHook(engine::FrameStep::QueuedCalls, "QLM.NextFrameCall", [] { NextFrameCall::Drain(); });
 
     engine::Loop::AddRunAtLoad(engine::LoadPhase::BeforeSceneLoad, "QLM.StartupHooks",
                                [] { StartupHooks::Run(engine::LoadPhase::BeforeSceneLoad); });

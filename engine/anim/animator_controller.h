@@ -14,7 +14,7 @@ namespace engine {
 // A stable hash of a state or parameter name (the animator accepts names or their hashes).
 int AnimatorStringToHash(const std::string& name);
 
-// Numbered like the engine convention the game was written against.
+// Fixed numbers, as controller data stores them.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
 template <>

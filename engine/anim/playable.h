@@ -14,7 +14,7 @@ class GameObject;
 class PlayableDirector;
 struct TimelineClip;
 
-// How a director's time runs; numbered like the engine convention the game was written against.
+// How a director's time runs; fixed numbers, as scene data stores them.
 enum class DirectorUpdateMode { DSPClock = 0, GameTime = 1, UnscaledGameTime = 2, Manual = 3 };
 
 template <>

@@ -82,7 +82,7 @@ void AudioSource::Play() {
         Debug::LogWarning("AudioSource [" + GetGameObject()->Name() + "]: cannot play a disabled audio source");
         return;
     }
-    if (!clip_) return;  // nothing to play, like an empty source of a real engine
+    if (!clip_) return;  // nothing to play: an empty source stays silent, and that is no error
     if (!position_set_) Seek(0);
     position_set_ = false;
     playing_ = true;

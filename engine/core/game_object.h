@@ -97,7 +97,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    // Lookups over the loaded scenes (active objects only, like a real engine).
+    // Lookups over the loaded scenes (active objects only).
     static GameObject* Find(const std::string& name_or_path);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

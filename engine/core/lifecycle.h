@@ -1,6 +1,6 @@
 #pragma once
-// The engine's bookkeeping of component lifecycles: activation and deactivation walks, the start
-// queue, the update list and deferred destruction. Internal to the engine.
+// Internal to engine: the bookkeeping of component lifecycles (activation and deactivation walks,
+// the start queue, the update list and deferred destruction).
 #include <functional>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Float helpers with the semantics game code ported from a C# engine expects: Lerp clamps its t,
+// Float helpers with the semantics the game's code relies on: Lerp clamps its t,
 // Sign(0) is 1, RoundToInt rounds halves to even, angles are in degrees.
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
-    // The smallest positive float (a denormal), as the C# engines define it.
+    // The smallest positive float (a denormal), not the machine epsilon.
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
@@ -39,7 +39,7 @@ struct Mathf {
     static float Round(float f) { return RoundHalfEven(f); }
     static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
     static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), like .NET's Math.Round.
+    // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), unlike std::round.
     static int RoundToInt(float f) { return static_cast<int>(RoundHalfEven(f)); }
 
     // 1 for zero and positive values, -1 for negative ones.

@@ -28,7 +28,7 @@ public:
 
     const std::string& Name() const { return name_; }
     virtual void SetName(const std::string& name) { name_ = name; }
-    // Unique while the object lives, like a real engine's instance id.
+    // Unique while the object lives; a later object may get the number of a freed one.
     int GetInstanceID() const { return static_cast<int>(id_.index); }
     ObjectId Id() const { return id_; }
     // Marked by Destroy; the object still lives until the end of the frame.

@@ -1,6 +1,6 @@
 #pragma once
-// Rotations. Euler angles are in degrees and applied Z first, then X, then Y (q = qy * qx * qz),
-// so rotations authored for a C# engine's transforms read the same here.
+// Rotations. Euler angles are in degrees and applied Z first, then X, then Y (q = qy * qx * qz):
+// the order the Euler angles of scene files and of the game's code were authored in.
 #include <ostream>
 
 #include "engine/core/vector.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Runs every started routine: evaluates waits once per frame, steps the ready ones, ends those
-// whose behaviour is gone. Also the timed invocations by method name. Internal to the engine.
+// Internal to engine: runs every started routine (evaluates waits once per frame, steps the ready
+// ones, ends those whose behaviour is gone), and the timed invocations by method name.
 #include <memory>
 #include <string>
 

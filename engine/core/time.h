@@ -14,7 +14,7 @@ public:
     static float TimeSinceLevelLoad() { return static_cast<float>(time_ - level_load_time_); }
     static int FrameCount() { return frame_count_; }
     static float TimeScale() { return time_scale_; }
-    // Negative scales are refused (clamped to 0), like a real engine.
+    // Negative scales are refused (clamped to 0): scaled time never runs backwards.
     static void SetTimeScale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
     // The longest scaled step one frame may take (a long hitch does not jump the game).
     static float MaximumDeltaTime() { return maximum_delta_time_; }

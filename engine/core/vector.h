@@ -1,6 +1,6 @@
 #pragma once
-// Small vector value types. Equality is approximate (squared distance below 1e-10), as game code
-// ported from a C# engine compares positions with ==; use the components for exact checks.
+// Small vector value types. Equality is approximate (squared distance below 1e-10), since the
+// game's code compares positions with ==; use the components for exact checks.
 #include <cmath>
 #include <ostream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
-// Key codes, numbered like the engine convention the game was written against (letters are their
-// lower-case character codes). Escape is also the Android back key.
+// Key codes, with fixed numbers that the game's code and data hold (letters are their lower-case
+// character codes). Escape is also the Android back key.
 #include <string>
 
 namespace engine {

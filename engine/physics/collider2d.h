@@ -5,9 +5,9 @@
 //
 // Triggers: a trigger collider reports, to every behaviour of its object and of the other's,
 // OnTriggerEnter2D(other) when another collider starts to overlap it and OnTriggerExit2D(other)
-// when it stops, is disabled, deactivated or destroyed. As in a real engine a pair only counts
-// when at least one of the two is on a rigid body (any body type), and the messages reach
-// disabled behaviours too. Overlaps are checked in the frame's physics phase.
+// when it stops, is disabled, deactivated or destroyed. A pair only counts when at least one of
+// the two is on a rigid body (any body type), and the messages reach disabled behaviours too.
+// Overlaps are checked in the frame's physics phase.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -115,7 +115,8 @@ std::string XdgFolder(const char* variable, const char* home_fallback) {
     return HomeFolder() + "/" + home_fallback;
 }
 
-// Unity-like guarantee: the folder exists when its path is handed out, so callers can write into it.
+// A folder path is handed out only once the folder is made, so callers write into it at once. A
+// folder that cannot be made is logged, and its path is still returned.
 const std::string& EnsureFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

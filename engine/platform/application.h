@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Numbered like the engine convention the game was written against, so stored numbers keep meaning.
+// Fixed numbers: stored values and the game's code hold them.
 enum class RuntimePlatform {
     OSXEditor = 0,
     OSXPlayer = 1,

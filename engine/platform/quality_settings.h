@@ -1,8 +1,7 @@
 #pragma once
 // The engine's quality levels. The level only tells the game what the player chose (the 2D
-// renderer draws the same at every level); it starts at the highest one, "Ultra", the level a
-// desktop build of the original engine starts at, and the game's quality menu replaces it with
-// the stored choice.
+// renderer draws the same at every level); it starts at the highest one, "Ultra", until the
+// game's quality menu replaces it with the stored choice.
 #include <string>
 #include <vector>
 

@@ -23,7 +23,7 @@ class ParticleSystem : public Component {
 public:
     ~ParticleSystem() override;
     void Reflect(FieldVisitor& f) override;
-    // Adds the renderer when the object has none, like a real engine.
+    // Adds the renderer when the object has none: a particle system always has one to draw it.
     void Awake() override;
     // Plays when `playOnAwake`.
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
