@@ -6,6 +6,7 @@
 #include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/navigation/navigation_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     QLM::RegisterFrameworkModule();
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    game::RegisterNavigationModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     // The device's vibrator, where the game's vibration plug-in looks for it.
