@@ -191,14 +191,16 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
                 } else if (auto name = s.Read<std::string>("clip")) {
                     state.clip = ctl->FindClip(*name);
                     if (!state.clip)
-                        Debug::LogWarning(source + ": state '" + state.name + "' names the unknown clip '" + *name + "'");
+                        Debug::LogWarning(source + ": state '" + state.name + "' names the unknown clip '" + *name +
+                                          "'");
                 }
             }
             for (const JsonReader& t : s.Objects("transitions"))
                 state.transitions.push_back(ReadTransition(t, "state " + state.name));
             layer.states.push_back(std::move(state));
         }
-        for (const JsonReader& t : l.Objects("anyState")) layer.anyStateTransitions.push_back(ReadTransition(t, "any state"));
+        for (const JsonReader& t : l.Objects("anyState"))
+            layer.anyStateTransitions.push_back(ReadTransition(t, "any state"));
         if (std::string def = l.Text("default"); !def.empty()) {
             layer.defaultState = layer.FindState(def);
             if (layer.defaultState < 0) {

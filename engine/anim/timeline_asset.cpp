@@ -136,7 +136,8 @@ std::unique_ptr<TimelineAsset> TimelineAsset::FromJson(const Json& doc, const st
                     Debug::LogWarning(source + ": unknown clip asset type '" + kind + "' on track '" + track->Name() +
                                       "'");
             }
-            clip.duration = c.Get<double>("duration", clip.asset ? clip.asset->Duration() : PlayableAsset::kDefaultDuration);
+            clip.duration =
+                c.Get<double>("duration", clip.asset ? clip.asset->Duration() : PlayableAsset::kDefaultDuration);
             track->GetClips().push_back(std::move(clip));
         }
         TrackAsset* added = timeline->AddTrack(std::move(track));

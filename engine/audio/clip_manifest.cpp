@@ -30,7 +30,8 @@ std::vector<ClipManifestEntry> ClipManifest::Parse(const std::string& text, cons
         }
         // strtof takes "inf" and "nan" and gives infinity beyond float: none is a length.
         if (!(length >= 0 && length <= AudioClip::kMaxSilentSeconds)) {
-            LogFieldError(where, "length", "a number of seconds from 0 to " + std::to_string(AudioClip::kMaxSilentSeconds),
+            LogFieldError(where, "length",
+                          "a number of seconds from 0 to " + std::to_string(AudioClip::kMaxSilentSeconds),
                           std::string_view(start, static_cast<size_t>(end - start)));
             continue;
         }

@@ -9,14 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -60,7 +59,8 @@ public:
     // None, quietly, when the member is missing; none, logged, when it is there but wrong.
     template <class T>
     std::optional<T> Read(const char* key) const {
-        return Checked<T>(key, [](const Json& j) { return JsonValue<T>(j); }, [] { return JsonExpected<T>(); });
+        return Checked<T>(
+            key, [](const Json& j) { return JsonValue<T>(j); }, [] { return JsonExpected<T>(); });
     }
     template <class T>
     std::optional<T> Read(const char* key, T min, T max) const {

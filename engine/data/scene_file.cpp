@@ -90,10 +90,9 @@ void ApplyObjectHeader(GameObject* go, const JsonReader& r, LoadContext& ctx) {
 
 GameObject* BuildFromTemplate(const std::string& path, const JsonReader& r, LoadContext& ctx,
                               std::vector<Pending>& pending) {
-    const std::string source(r.Source());
     auto* tmpl = Resources::Load<GameObject>(path);
     if (!tmpl) {
-        Debug::LogError(source + ": template '" + path + "' not found");
+        Debug::LogError(std::string(r.Source()) + ": template '" + path + "' not found");
         return nullptr;
     }
     // A copy kept out of any scene until the whole document is built.
@@ -109,7 +108,6 @@ GameObject* BuildFromTemplate(const std::string& path, const JsonReader& r, Load
 }
 
 GameObject* BuildObject(const JsonReader& r, LoadContext& ctx, std::vector<Pending>& pending) {
-    const std::string source(r.Source());
     if (auto path = r.Read<std::string>("template")) return BuildFromTemplate(*path, r, ctx, pending);
 
     std::unique_ptr<Transform> transform;
@@ -122,7 +120,7 @@ GameObject* BuildObject(const JsonReader& r, LoadContext& ctx, std::vector<Pendi
                 c.release();
                 transform.reset(tr);
             } else {
-                Debug::LogError(source + ": unknown transform type '" + *type + "'");
+                Debug::LogError(std::string(r.Source()) + ": unknown transform type '" + *type + "'");
             }
         }
     }
@@ -134,7 +132,8 @@ GameObject* BuildObject(const JsonReader& r, LoadContext& ctx, std::vector<Pendi
         std::string type = cr.Text("type");
         auto c = TypeRegistry::Create(type);
         if (!c) {
-            Debug::LogError(source + ": unknown component type '" + type + "' on '" + go->Name() + "'");
+            Debug::LogError(std::string(r.Source()) + ": unknown component type '" + type + "' on '" + go->Name() +
+                            "'");
             continue;
         }
         Component* comp = go->AddComponentInternal(std::move(c));

@@ -82,7 +82,8 @@ std::unique_ptr<Object> LoadSprite(const std::string& path) {
     const JsonReader r(desc, file);
     const float any = std::numeric_limits<float>::max();
     auto pivot = r.Floats<2>("pivot", -any, any, "two numbers").value_or(std::array<float, 2>{0.5f, 0.5f});
-    float ppu = r.ReadWhere<float>("pixelsPerUnit", [](float v) { return v > 0; }, "a number above 0")
+    float ppu = r.ReadWhere<float>(
+                     "pixelsPerUnit", [](float v) { return v > 0; }, "a number above 0")
                     .value_or(Sprite::kDefaultPixelsPerUnit);
     auto sprite = std::make_unique<Sprite>(
         texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),

@@ -83,7 +83,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
         entry.rect = *rect;
         entry.pixels_per_unit = e.ReadWhere<float>("pixelsPerUnit", kPositive, "a number above 0").value_or(ppu);
         const float any = std::numeric_limits<float>::max();
-        if (auto pivot = e.Floats<2>("pivot", -any, any, "two numbers")) entry.pivot = Vector2((*pivot)[0], (*pivot)[1]);
+        if (auto pivot = e.Floats<2>("pivot", -any, any, "two numbers"))
+            entry.pivot = Vector2((*pivot)[0], (*pivot)[1]);
         width = std::max(width, entry.rect.XMax());
         height = std::max(height, entry.rect.YMax());
         entries.push_back(std::move(entry));

@@ -21,7 +21,8 @@ QLMSettingsData* Load() {
     try {
         if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
             if (!QLMSettings::Parse(asset->Text(), *data, kSource))
-                engine::Debug::LogError("QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
+                engine::Debug::LogError(
+                    "QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
         }
     } catch (const std::exception& e) {  // Parse leaves `data` untouched when it throws
         engine::Debug::LogError(std::string("QLMSettings: reading \"ProjectSettings\" failed (") + e.what() +

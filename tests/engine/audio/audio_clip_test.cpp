@@ -157,8 +157,8 @@ TEST(ClipManifestTest, ReadsLengthsAndNamesWithBlanks) {
 
 TEST(ClipManifestTest, ALengthThatIsNoNumberOfSecondsIsOneErrorAndItsLineIsSkipped) {
     ScopedLogCapture log;
-    auto entries = ClipManifest::Parse("1e39 huge\ninf forever\nnan what\n50000 long\n-1 back\n43200 half a day\n2.5 fine\n",
-                                       "Sounds/clips.manifest");
+    auto entries = ClipManifest::Parse(
+        "1e39 huge\ninf forever\nnan what\n50000 long\n-1 back\n43200 half a day\n2.5 fine\n", "Sounds/clips.manifest");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "half a day");
     EXPECT_FLOAT_EQ(entries[0].length, 43200);

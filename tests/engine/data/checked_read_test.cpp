@@ -1,8 +1,6 @@
 // Bad data in scene documents and reflected fields: each wrong value is one logged error naming
 // the document and the field, only that object or field is left out or keeps its default, and
 // the rest loads.
-#include "engine/data/json_read.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
+#include "engine/data/json_read.h"
 #include "engine/data/reflect.h"
 #include "engine/data/scene_file.h"
 #include "engine/engine_types.h"
@@ -118,18 +117,14 @@ protected:
         for (GameObject* r : roots) delete r;
         EngineTest::TearDown();
     }
-    void Build(const std::string& text) {
-        ASSERT_TRUE(SceneFile::Build(Json::parse(text), roots, "Bad.scene.json"));
-    }
+    void Build(const std::string& text) { ASSERT_TRUE(SceneFile::Build(Json::parse(text), roots, "Bad.scene.json")); }
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const auto& e : logs.entries)
             if (e.type == LogType::Error) out.push_back(e.message);
         return out;
     }
-    Cauldron* FirstCauldron() const {
-        return roots.empty() ? nullptr : roots[0]->GetComponent<Cauldron>();
-    }
+    Cauldron* FirstCauldron() const { return roots.empty() ? nullptr : roots[0]->GetComponent<Cauldron>(); }
     std::vector<GameObject*> roots;
 };
 
@@ -173,7 +168,8 @@ TEST_F(SceneReaderTest, AWrongMemberOfAnObjectIsOneErrorAndOnlyItIsLeftOut) {
          "Bad.scene.json: field 'objects[0].active': expected true or false, found 0",
          [](const std::vector<GameObject*>& r) { EXPECT_TRUE(r[0]->ActiveSelf()); }},
         {"a layer beyond int", R"({"objects": [{"name": "Pot", "layer": 1e100}]})",
-         "Bad.scene.json: field 'objects[0].layer': expected a whole number from -2147483648 to 2147483647, found 1e+100",
+         "Bad.scene.json: field 'objects[0].layer': expected a whole number from -2147483648 to 2147483647, found "
+         "1e+100",
          [](const std::vector<GameObject*>& r) { EXPECT_EQ(r[0]->Layer(), 0); }},
         {"fields that are not an object",
          R"({"objects": [{"name": "Pot", "components": [{"type": "Cauldron", "enabled": false, "fields": [1]}]}]})",
@@ -206,7 +202,8 @@ TEST_F(SceneReaderTest, AWrongFieldKeepsItsValueAndTheFieldsAfterItStillLoad) {
          [](const Cauldron& c) { EXPECT_FALSE(c.boiling); }},
         {R"("heat": 1e100)", "heat': expected a number, found 1e+100",
          [](const Cauldron& c) { EXPECT_FLOAT_EQ(c.heat, 0.5f); }},
-        {R"("heat": true)", "heat': expected a number, found true", [](const Cauldron& c) { EXPECT_FLOAT_EQ(c.heat, 0.5f); }},
+        {R"("heat": true)", "heat': expected a number, found true",
+         [](const Cauldron& c) { EXPECT_FLOAT_EQ(c.heat, 0.5f); }},
         {R"("label": 5)", "label': expected a text, found 5", [](const Cauldron& c) { EXPECT_EQ(c.label, "empty"); }},
         // An enumeration takes a member's name or a number naming a member, nothing else.
         {R"("flavour": 1)", "flavour': expected a member of Plain, Mint (its name or number), found 1",
@@ -232,8 +229,8 @@ TEST_F(SceneReaderTest, AWrongFieldKeepsItsValueAndTheFieldsAfterItStillLoad) {
         SCOPED_TRACE(c.fields);
         Build(std::string(R"({"objects": [{"name": "Pot", "components": [{"type": "Cauldron", "fields": {)") +
               c.fields + R"(, "stirred": 9}}]}]})");
-        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Bad.scene.json: field 'objects[0].components[0].fields.") +
-                                                     c.error});
+        EXPECT_EQ(Errors(), std::vector<std::string>{
+                                std::string("Bad.scene.json: field 'objects[0].components[0].fields.") + c.error});
         Cauldron* pot = FirstCauldron();
         ASSERT_NE(pot, nullptr);
         c.kept(*pot);
@@ -253,8 +250,9 @@ TEST_F(SceneReaderTest, AnEnumerationNumberNamingAMemberIsTaken) {
 TEST_F(SceneReaderTest, ACanvasSortingOrderBeyondIntKeepsItsOrder) {
     Build(R"({"objects": [{"name": "UI", "transform": {"type": "RectTransform"},
         "components": [{"type": "Canvas", "fields": {"sortingOrder": 1e100, "overrideSorting": true}}]}]})");
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Bad.scene.json: field 'objects[0].components[0].fields.sortingOrder': "
-                                                 "expected a whole number from -2147483648 to 2147483647, found 1e+100"});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"Bad.scene.json: field 'objects[0].components[0].fields.sortingOrder': "
+                                       "expected a whole number from -2147483648 to 2147483647, found 1e+100"});
     auto* canvas = roots[0]->GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->SortingOrder(), 0);

@@ -64,7 +64,9 @@ TEST(PngReaderTest, DecodesPngDataOnlyAndRefusesAPictureAbove8192ASideUnread) {
         const bool decoded = PngCodec::Decode(c.bytes, width, height, pixels, error);
         EXPECT_EQ(decoded, std::string(c.error).empty());
         EXPECT_EQ(error, c.error);
-        if (!decoded) EXPECT_TRUE(pixels.empty());
+        if (!decoded) {
+            EXPECT_TRUE(pixels.empty());
+        }
     }
 }
 
@@ -90,7 +92,8 @@ protected:
 TEST_F(PictureReadersTest, APictureFileThatIsNoPngIsOneErrorNamingTheFile) {
     root_.Write("Game/Tall.png", TestInput("tall_bitmap.png"));
     EXPECT_EQ(Resources::Load<Texture2D>("Game/Tall"), nullptr);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Texture2D: " + (root_ / "Game/Tall.png").string() + ": not PNG data"});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"Texture2D: " + (root_ / "Game/Tall.png").string() + ": not PNG data"});
 }
 
 TEST_F(PictureReadersTest, AnAtlasSpriteOutsideTheLargestPictureIsLeftOutAndTheOthersLoad) {
@@ -117,7 +120,8 @@ TEST_F(PictureReadersTest, AnAtlasSpriteOutsideTheLargestPictureIsLeftOutAndTheO
     EXPECT_EQ(atlas->GetTexture()->Height(), 40);
 
     const std::string file = (root_ / "Game/items.atlas.json").string();
-    const std::string rule = "expected [x, y, width, height] inside 8192 x 8192 pixels, with a width and a height above 0";
+    const std::string rule =
+        "expected [x, y, width, height] inside 8192 x 8192 pixels, with a width and a height above 0";
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             file + ": field 'sprites[0].pivot': expected two numbers, found [0,\"left\"]",
                             file + ": field 'sprites[1].rect': " + rule + ", found [0,0,3000000000.0,1]",
@@ -138,9 +142,10 @@ TEST_F(PictureReadersTest, ASpriteDescriptionOfAnImpossibleSizeKeepsTheDefaultSi
     EXPECT_EQ(sprite->GetTexture()->Height(), 100);
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), Sprite::kDefaultPixelsPerUnit);
     const std::string file = (root_ / "Game/Stand-in.sprite.json").string();
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            file + ": field 'size': expected [width, height] of 1 to 8192 pixels, found [10000000000.0,40]",
-                            file + ": field 'pixelsPerUnit': expected a number above 0, found \"many\""}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  file + ": field 'size': expected [width, height] of 1 to 8192 pixels, found [10000000000.0,40]",
+                  file + ": field 'pixelsPerUnit': expected a number above 0, found \"many\""}));
 }
 
 }  // namespace

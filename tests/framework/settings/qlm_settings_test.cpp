@@ -88,8 +88,9 @@ TEST_F(QLMSettingsTest, AMistypedFieldIsReadOnceLoggedOnceAndKeepsItsDefault) {
     EXPECT_FALSE(QLMSettings::Settings().scene_loader_debug);
     EXPECT_EQ(QLMSettings::Settings().first_scene_name, "Map");
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "QLMSettings: ProjectSettings: field 'scene_loader_debug': "
-                                                     "expected true or false, found 1"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "QLMSettings: ProjectSettings: field 'scene_loader_debug': "
+                             "expected true or false, found 1"));
 }
 
 TEST_F(QLMSettingsTest, AFieldOfTheWrongTypeOrOutOfRangeKeepsItsDefault) {
@@ -106,7 +107,8 @@ TEST_F(QLMSettingsTest, AFieldOfTheWrongTypeOrOutOfRangeKeepsItsDefault) {
         {R"({"transition_method": 293})",
          "field 'transition_method': expected a member of Default, Tween, None (its name or number), found 293",
          [](const QLMSettingsData& s) { EXPECT_EQ(s.transition_method, TransitionMethod::Tween); }},
-        {R"({"popul_notify_style": 256})", "field 'popul_notify_style': expected a whole number from 0 to 255, found 256",
+        {R"({"popul_notify_style": 256})",
+         "field 'popul_notify_style': expected a whole number from 0 to 255, found 256",
          [](const QLMSettingsData& s) { EXPECT_EQ(s.popul_notify_style, 1); }},
         {R"({"custom_global_assets_version": -1})",
          "field 'custom_global_assets_version': expected a whole number from 0 to 4294967295, found -1",
