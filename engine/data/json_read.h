@@ -111,9 +111,7 @@ public:
     }
     std::string Text(const char* key) const { return Get<std::string>(key, {}); }
 
-    // The member when it is an array (an empty one when missing), or an object (null when
-    // missing); logged when it is of another kind.
-    const Json& Array(const char* key) const;
+    // The member when it is an object; null when missing, and logged when of another kind.
     const Json* Object(const char* key) const;
     // A reader for every element of the member array that is an object, in order; the other
     // elements are logged and left out.
@@ -123,16 +121,15 @@ public:
 
     // The member as it is, unchecked; null when missing.
     const Json* Find(const char* key) const;
-    const Json& Value() const { return *object_; }
-    bool IsObject() const { return object_->is_object(); }
     std::string_view Source() const { return source_; }
-    const std::string& Path() const { return path_; }
     // "<path>.<key>", or the key alone at the top of the document.
     std::string PathOf(const char* key) const;
-    // Logs a member that is there but fails a check of the reader's own.
+    // Logs a member that fails a check of the reader's own, or is missing where it is needed.
     void Refuse(const char* key, std::string_view expected) const;
 
 private:
+    // The member when it is an array; an empty one when missing, and logged when of another kind.
+    const Json& Array(const char* key) const;
     template <class T, class Convert, class Expected>
     std::optional<T> Checked(const char* key, const Convert& convert, const Expected& expected) const {
         const Json* found = Find(key);

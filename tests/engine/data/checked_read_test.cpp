@@ -114,8 +114,14 @@ protected:
         TypeRegistry::Register<Cauldron>("Cauldron");
     }
     void TearDown() override {
-        for (GameObject* r : roots) delete r;
+        Clear();
         EngineTest::TearDown();
+    }
+    // Forgets the last document: its objects and what it logged.
+    void Clear() {
+        for (GameObject* r : roots) delete r;
+        roots.clear();
+        logs.Clear();
     }
     void Build(const std::string& text) { ASSERT_TRUE(SceneFile::Build(Json::parse(text), roots, "Bad.scene.json")); }
     std::vector<std::string> Errors() const {
@@ -181,9 +187,7 @@ TEST_F(SceneReaderTest, AWrongMemberOfAnObjectIsOneErrorAndOnlyItIsLeftOut) {
         Build(c.scene);
         EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
         c.check(roots);
-        for (GameObject* r : roots) delete r;
-        roots.clear();
-        logs.Clear();
+        Clear();
     }
 }
 
@@ -235,9 +239,7 @@ TEST_F(SceneReaderTest, AWrongFieldKeepsItsValueAndTheFieldsAfterItStillLoad) {
         ASSERT_NE(pot, nullptr);
         c.kept(*pot);
         EXPECT_EQ(pot->stirred, 9);  // the field read last
-        for (GameObject* r : roots) delete r;
-        roots.clear();
-        logs.Clear();
+        Clear();
     }
 }
 
