@@ -1,10 +1,13 @@
 #include "registration.h"
 
 #include "audio/audio_l10n_module.h"
+#include "audio/vibration.h"
 #include "engine/engine_reset.h"
 #include "engine/engine_types.h"
+#include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/navigation/navigation_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -16,8 +19,11 @@ void RegisterAll() {
     QLM::RegisterFrameworkModule();
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    game::RegisterNavigationModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
+    // The device's vibrator, where the game's vibration plug-in looks for it.
+    engine::SimulatedVibrator::Install(QLM::Vibration::native_class_path);
 }
 
 void ResetAll() {

@@ -10,9 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_gestures.h"
 #include "engine/physics/physics2d.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/simulated_vibrator.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/gui_pass.h"
@@ -21,6 +24,8 @@
 namespace engine {
 
 void ResetEngineState() {
+    HttpClient::CancelAll();
+    HttpClient::TrustCertificate("");
     SceneManager::Reset();
     Tweens::Reset();
     Resources::Reset();
@@ -30,6 +35,8 @@ void ResetEngineState() {
     GuiPass::Reset();
     Prefs::Reset();
     Application::Reset();
+    AndroidBridge::Reset();
+    SimulatedVibrator::Clear();
     Screen::Reset();
     QualitySettings::Reset();
     SortingLayer::Reload();

@@ -9,14 +9,18 @@
 #include "framework/services/application_event_agent.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
+#include "framework/services/key_listener.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/ordered_scene_object.h"
 #include "framework/services/ordered_views_manager.h"
+#include "framework/services/pause_manager.h"
 #include "framework/services/service_fade.h"
 #include "framework/services/startup_hooks.h"
+#include "framework/services/tween_setup.h"
 #include "framework/settings/qlm_settings.h"
 #include "framework/ui/canvas_blocker.h"
 #include "framework/ui/framework_ui.h"
+#include "framework/ui/orientation_monitor.h"
 
 namespace QLM {
 
@@ -29,8 +33,14 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+    engine::TypeRegistry::Register<KeyListener>("KeyListener");
     RegisterFrameworkUi();
     RegisterScenesModule();
+
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::PauseManager, "PauseManager.StaticAwake",
+                      &PauseManager::StaticAwake);
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::TweenSetup, "TweenSetup.InitDefault",
+                      &TweenSetup::InitDefault);
 
     // The next-frame queue drains every frame, paused or not, from the first frame on.
     engine::Loop::AddHook(engine::FrameStep::QueuedCalls, "QLM.NextFrameCall", [] { NextFrameCall::Drain(); });
@@ -53,6 +63,10 @@ void ResetFrameworkModule() {
     BufferManager::Reset();
     ConstSettings::SetTrackIdSource(nullptr);
     SceneLinks::Reset();
+    PauseManager::Reset();
+    TweenSetup::paused_tweens.reset();
+    KeyListener::Reset();
+    OrientationMonitor::Reset();
 }
 
 }  // namespace QLM

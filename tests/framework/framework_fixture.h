@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,15 @@ protected:
         assets_.emplace("assets");
         engine::Application::SetAssetsPath(assets_->String());
         return assets_->Root();
+    }
+
+    // The folder UseOwnAssets made.
+    const std::filesystem::path& OwnAssets() const { return assets_.value().Root(); }
+    // Copies files of the game's resource folder into the test's own (UseOwnAssets first).
+    void CopyGameAssets(std::initializer_list<const char*> files) {
+        for (const char* file : files)
+            std::filesystem::copy_file(std::filesystem::path(POTIONSHOP_SOURCE_DIR) / "assets" / file,
+                                       OwnAssets() / file, std::filesystem::copy_options::overwrite_existing);
     }
 
     bool with_scenes_ = true;

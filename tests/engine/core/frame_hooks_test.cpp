@@ -79,6 +79,7 @@ using EngineHooksTest = EngineTest;
 TEST_F(EngineHooksTest, TheEngineListsItsHooksInRunningOrder) {
     EXPECT_EQ(Loop::HookListing(),
               "Input.AudioClock  audio\n"
+              "Input.Network  platform\n"
               "Input.Devices  input\n"
               "Input.Gestures  input\n"
               "Input.WorldPresses  physics\n"
