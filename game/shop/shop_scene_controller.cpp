@@ -1,5 +1,7 @@
 #include "game/shop/shop_scene_controller.h"
 
+#include <functional>
+
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_base.h"
 #include "engine/core/game_object.h"
@@ -92,7 +94,9 @@ engine::Routine ShopSceneController::FirstPart() {
     _cameraController->MoveCameraToPersonage(kToPersonage);
     buyer->Enter();
 
-    co_await seller->SpeakToEnterClient([this, buyer] { ShowThought(buyer); });
+    // Named, not a temporary of the co_await: g++ 12 would destroy the capture twice.
+    std::function<void()> thought = [this, buyer] { ShowThought(buyer); };
+    co_await seller->SpeakToEnterClient(thought);
     co_await engine::Seconds(kBeforeBook);
     if (_bookController) co_await _bookController->ShowBook();
 
