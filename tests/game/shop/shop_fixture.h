@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "framework/services/service_container.h"
+#include "game/data/data_base.h"
 #include "game/data/potion_manager.h"
 #include "game/navigation/navigation_fixture.h"
 #include "game/shop/shop_module.h"
