@@ -33,7 +33,9 @@ public:
     Vector3 offset;
     Ref<GameObject> partner;        // inside the copied hierarchy
     Ref<Holder> sibling;            // a component inside
+    Ref<Transform> frame;           // a transform inside
     Ref<GameObject> outside;        // outside: kept
+    Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
     Ref<Transform> bone;            // a transform inside
     int awakes = 0;
@@ -47,7 +49,9 @@ public:
         f("offset", offset);
         f("partner", partner);
         f("sibling", sibling);
+        f("frame", frame);
         f("outside", outside);
+        f("holder", holder);
         f("list", list);
     }
 };
@@ -89,7 +93,9 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->offset = {1, 2, 3};
     a->partner = child;
     a->sibling = b;
+    a->frame = child->GetTransform();
     a->outside = outside;
+    a->holder = child->GetTransform();
     a->list = {child, outside};
     a->bone = child->GetTransform();
     src->GetTransform()->SetPosition({5, 0, 0});
@@ -108,7 +114,9 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     GameObject* copy_child = copy->GetTransform()->GetChild(0)->GetGameObject();
     EXPECT_EQ(ca->partner.Get(), copy_child);
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
+    EXPECT_EQ(ca->frame.Get(), copy_child->GetTransform());
     EXPECT_EQ(ca->outside.Get(), outside);
+    EXPECT_EQ(ca->holder.Get(), copy_child->GetTransform());
     ASSERT_EQ(ca->list.size(), 2u);
     EXPECT_EQ(ca->list[0].Get(), copy_child);
     EXPECT_EQ(ca->list[1].Get(), outside);
