@@ -25,17 +25,8 @@ engine::Routine BaseTransformation::TakeBottle(engine::Ref<engine::Transform> bo
     engine::Transform* hand = _personage ? _personage->Find(BuyerController::kHandPath) : nullptr;
     if (_animator) _animator->Play(state);
     co_await engine::Seconds(wait);
-    if (engine::Transform* b = bottle.Get(); b && hand) {
-        engine::Ref<engine::Transform> hand_ref = hand;
-        engine::Tween move = engine::Tweens::Move(b, hand->Position(), kMoveSeconds)
-                                 .SetLink(b->GetGameObject())
-                                 .OnComplete([bottle, hand_ref] {
-                                     if (!bottle || !hand_ref) return;
-                                     bottle->SetParent(hand_ref.Get());
-                                     bottle->SetLocalPosition(engine::Vector3::Zero);
-                                 });
-        co_await move.WaitForCompletion();
-    }
+    engine::Tween move = BuyerController::MoveBottleToHand(bottle.Get(), hand, kMoveSeconds);
+    if (move.IsActive()) co_await move.WaitForCompletion();
     co_await engine::Seconds(rest);
 }
 
