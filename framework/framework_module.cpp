@@ -18,6 +18,7 @@
 #include "framework/services/startup_hooks.h"
 #include "framework/services/tween_setup.h"
 #include "framework/settings/qlm_settings.h"
+#include "framework/store/external_links_manager.h"
 #include "framework/ui/canvas_blocker.h"
 #include "framework/ui/framework_ui.h"
 #include "framework/ui/orientation_monitor.h"
@@ -67,6 +68,7 @@ void ResetFrameworkModule() {
     TweenSetup::paused_tweens.reset();
     KeyListener::Reset();
     OrientationMonitor::Reset();
+    ExternalLinksManager::Reset();
 }
 
 }  // namespace QLM

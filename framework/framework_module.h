@@ -7,8 +7,8 @@ void RegisterFrameworkModule();
 // Forgets what the framework's statics gathered: the switcher's transition, offers, preload queue
 // and events, the loaded settings asset, the fade's receivers, the ordered views, the next-frame
 // queue, the application events' and canvas blocker's handlers, the scene buffer, the links of
-// the modules above (they link again when they register), the pause and the tweens it holds, and
-// the key and orientation listeners. Registration stays. Between tests,
+// the modules above (they link again when they register), the pause and the tweens it holds, the
+// key and orientation listeners and the external-link views. Registration stays. Between tests,
 // after the engine's objects are gone; the game never calls it.
 void ResetFrameworkModule();
 }  // namespace QLM

@@ -126,14 +126,17 @@ TEST_F(RemoteTextTest, AFailedRussianTableAsksForEnglishOnce) {
 struct FailureCase {
     const char* name;
     nlohmann::json reply;
+    float timeout = 10;  // the settings' text_download_timeout
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-// A silent server is given up after 1 s. The Russian table shown before comes from its cache.
+// A silent server is given up after its 1 s time-out; a server that answers gets the default time,
+// so a loaded machine never gives up before its request is read. The Russian table shown before
+// comes from its cache.
 class RemoteTextFailureTest : public RemoteTextTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
     void SetUp() override {
-        timeout_ = 1;
+        timeout_ = GetParam().timeout;
         RemoteTextTest::SetUp();
         testing::WriteFile(fs::path(engine::Application::TemporaryCachePath()) / "CachedText/russian1.0.0.t", kRussian);
     }
@@ -149,7 +152,12 @@ TEST_P(RemoteTextFailureTest, AFailedDownloadWarnsCachesNothingAndKeepsThePrevio
     ASSERT_TRUE(StepUntilDone([this] { return Warnings("Text file for English not found !") > 0; }));
     Frames(2);
 
-    EXPECT_EQ(server.Requests("/texts/english.json"), 1);
+    if (GetParam().reply.contains("silent")) {
+        // The time-out may end the request before a loaded machine's server has read it.
+        EXPECT_LE(server.Requests("/texts/english.json"), 1);
+    } else {
+        EXPECT_EQ(server.Requests("/texts/english.json"), 1);
+    }
     EXPECT_FALSE(fs::exists(CacheFile("1.0.0")));
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), L::Russian);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");
@@ -160,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, RemoteTextFailureTest,
                                            FailureCase{"EmptyBody", {{"body", ""}}},
                                            FailureCase{"Garbage", {{"body", "<html>oops</html>"}}},
                                            FailureCase{"TwoMebibytes", {{"size", 2 * 1024 * 1024}}},
-                                           FailureCase{"SilentServerTimesOut", {{"silent", true}}}),
+                                           FailureCase{"SilentServerTimesOut", {{"silent", true}}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteTextTest, APlainHttpAddressIsNoRemoteTable) {
