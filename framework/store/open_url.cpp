@@ -1,0 +1,24 @@
+#include "framework/store/open_url.h"
+
+#include "engine/core/debug.h"
+#include "engine/data/reflect.h"
+#include "engine/platform/application.h"
+#include "framework/settings/framework_config.h"
+
+namespace QLM {
+
+void OpenURL::Reflect(engine::FieldVisitor& f) {
+    PointerClickBase::Reflect(f);
+    f("URL", URL);
+}
+
+void OpenURL::Click(engine::PointerEventData& /*eventData*/) {
+    const std::string& address = URL.empty() ? FrameworkConfig::Get().open_url_default : URL;
+    if (address.empty()) {
+        engine::Debug::LogWarning("OpenURL: no address to open");
+        return;
+    }
+    engine::Application::OpenURL(address);
+}
+
+}  // namespace QLM
