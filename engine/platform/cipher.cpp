@@ -16,7 +16,8 @@ bool Run(bool encrypt, std::string_view key, std::string_view in, std::string& o
     Context ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return false;
     const auto* key_bytes = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key_bytes, nullptr, encrypt ? 1 : 0) != 1) return false;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key_bytes, nullptr, encrypt ? 1 : 0) != 1)
+        return false;
     std::string result(in.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     auto* dst = reinterpret_cast<unsigned char*>(result.data());
     int written = 0, last = 0;
@@ -36,7 +37,9 @@ bool IsBase64Char(char c) {
 
 }  // namespace
 
-bool Cipher::AesEcbEncrypt(std::string_view key, std::string_view plain, std::string& out) { return Run(true, key, plain, out); }
+bool Cipher::AesEcbEncrypt(std::string_view key, std::string_view plain, std::string& out) {
+    return Run(true, key, plain, out);
+}
 
 bool Cipher::AesEcbDecrypt(std::string_view key, std::string_view cipher_text, std::string& out) {
     if (cipher_text.empty() || cipher_text.size() % 16 != 0) return false;
@@ -45,8 +48,8 @@ bool Cipher::AesEcbDecrypt(std::string_view key, std::string_view cipher_text, s
 
 std::string Cipher::Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                            static_cast<int>(bytes.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -65,8 +68,8 @@ bool Cipher::Base64Decode(std::string_view text, std::string& out) {
         }
     }
     std::string result(3 * (text.size() / 4), '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(result.data()), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(result.data()),
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     ERR_clear_error();
     if (n < 0) return false;
     result.resize(static_cast<std::size_t>(n) - pad);

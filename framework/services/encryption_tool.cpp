@@ -31,7 +31,8 @@ std::string LittleEndian(std::uint32_t bits) {
 
 std::uint32_t FromLittleEndian(const std::string& bytes) {
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<size_t>(i)])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<size_t>(i)])) << (8 * i);
     return bits;
 }
 
@@ -40,7 +41,8 @@ std::uint32_t FromLittleEndian(const std::string& bytes) {
 EncryptionTool::EncryptionTool() : EncryptionTool(FrameworkConfig::Get().cipher_key) {}
 
 EncryptionTool::EncryptionTool(std::string key) : provider_key_(std::move(key)), valid_key_(IsAscii32(provider_key_)) {
-    if (!valid_key_) engine::Debug::LogError(std::string(kPrefix) + "the key is not 32 ASCII characters; every call fails");
+    if (!valid_key_)
+        engine::Debug::LogError(std::string(kPrefix) + "the key is not 32 ASCII characters; every call fails");
 }
 
 std::optional<std::string> EncryptionTool::EncryptString(const std::string& sourceString) const {
@@ -54,7 +56,8 @@ std::optional<std::string> EncryptionTool::DecryptString(const std::string& sour
     if (!valid_key_) return Fail("no usable key");
     std::string cipher_text, plain;
     if (!engine::Cipher::Base64Decode(sourceString, cipher_text)) return Fail("the text is not Base64");
-    if (!engine::Cipher::AesEcbDecrypt(provider_key_, cipher_text, plain)) return Fail("the text does not decrypt with this key");
+    if (!engine::Cipher::AesEcbDecrypt(provider_key_, cipher_text, plain))
+        return Fail("the text does not decrypt with this key");
     return plain;
 }
 

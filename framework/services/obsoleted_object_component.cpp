@@ -12,8 +12,8 @@ void ObsoletedObjectComponent::Reflect(engine::FieldVisitor& f) { f("comment", c
 
 void ObsoletedObjectComponent::Start() {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    engine::Debug::LogError("Game object " + GetGameObject()->Name() + " on scene " + (scene ? scene->Name() : std::string()) +
-                            " are obsoleted: " + comment);
+    engine::Debug::LogError("Game object " + GetGameObject()->Name() + " on scene " +
+                            (scene ? scene->Name() : std::string()) + " are obsoleted: " + comment);
     GetGameObject()->SetActive(false);
 }
 

@@ -9,7 +9,8 @@ std::vector<float> WeightedRandom::CalcLookups(const std::vector<float>& weights
     double total = 0;
     for (float w : weights) total += w;
     if (!(total > 0)) {
-        engine::Debug::LogError("WeightedRandom: the weights total " + std::to_string(total) + "; nothing can be drawn");
+        engine::Debug::LogError("WeightedRandom: the weights total " + std::to_string(total) +
+                                "; nothing can be drawn");
         return {};
     }
     std::vector<float> lookups;
@@ -29,9 +30,12 @@ int WeightedRandom::binary_search(float needle, const std::vector<float>& lookup
     while (lo < hi) {
         probe = (lo + hi) / 2;
         const float entry = lookups[static_cast<size_t>(probe)];
-        if (entry < needle) lo = probe + 1;
-        else if (entry > needle) hi = probe - 1;
-        else return probe;
+        if (entry < needle)
+            lo = probe + 1;
+        else if (entry > needle)
+            hi = probe - 1;
+        else
+            return probe;
     }
     // Past the last entry (a needle of 1 over sums that round below 1) is the last index.
     if (lo == hi) return lookups[static_cast<size_t>(lo)] >= needle || lo == count - 1 ? lo : lo + 1;

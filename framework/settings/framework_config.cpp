@@ -26,7 +26,8 @@ FrameworkConfigData Load() {
     if (!asset)
         engine::Debug::LogWarning("FrameworkConfig: the resource \"FrameworkConfig\" is missing; the defaults apply");
     else if (!FrameworkConfig::Parse(asset->Text(), data))
-        engine::Debug::LogError("FrameworkConfig: the resource \"FrameworkConfig\" is not readable; the defaults apply");
+        engine::Debug::LogError(
+            "FrameworkConfig: the resource \"FrameworkConfig\" is not readable; the defaults apply");
     return data;
 }
 

@@ -15,7 +15,8 @@ constexpr const char* kPurpose = "Load Account page";
 std::shared_ptr<engine::HttpRequest> AccountInfo::LoadMostImportantApp(const std::string& accountID) {
     const bool ios = platform == engine::RuntimePlatform::IPhonePlayer;
     // The account comes from a downloaded page: it goes into an address only in its expected form.
-    const bool usable = ios ? StorePageReader::IsIOSAccountId(accountID) : StorePageReader::IsAndroidAccountPath(accountID);
+    const bool usable =
+        ios ? StorePageReader::IsIOSAccountId(accountID) : StorePageReader::IsAndroidAccountPath(accountID);
     if (!usable) {
         engine::Debug::LogWarning("Load Account page with NULL operation");
         ReportNextFrame();

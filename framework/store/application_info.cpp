@@ -27,8 +27,10 @@ std::optional<std::string> ReadText(const engine::Json& value) {
 void ReadField(const engine::Json& object, const char* key, std::string& field, const std::string& source) {
     auto it = object.find(key);
     if (it == object.end()) return;
-    if (auto text = ReadText(*it)) field = std::move(*text);
-    else engine::LogFieldError(source, key, "a text", &*it);
+    if (auto text = ReadText(*it))
+        field = std::move(*text);
+    else
+        engine::LogFieldError(source, key, "a text", &*it);
 }
 
 }  // namespace
@@ -48,8 +50,10 @@ ApplicationInfo ApplicationInfo::FromJson(const engine::Json& object, const std:
             engine::LogFieldError(source, "ipadScreenshotUrls", "a list of texts", &*it);
         } else {
             for (const engine::Json& url : *it)
-                if (url.is_string()) info.ipadScreenshotUrls.push_back(url.get<std::string>());
-                else engine::LogFieldError(source, "ipadScreenshotUrls", "a list of texts", &url);
+                if (url.is_string())
+                    info.ipadScreenshotUrls.push_back(url.get<std::string>());
+                else
+                    engine::LogFieldError(source, "ipadScreenshotUrls", "a list of texts", &url);
         }
     }
     ReadField(object, "trackName", info.trackName, source);

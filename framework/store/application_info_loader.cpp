@@ -52,8 +52,9 @@ void ApplicationInfoLoader::OnAppPageLoaded() {
     } else if (request->Text().empty()) {
         engine::Debug::LogError("Application info loaded empty data");
     } else {
-        result = platform == engine::RuntimePlatform::IPhonePlayer ? StorePageReader::ReadIOSLookup(request->Text())
-                                                                   : StorePageReader::ReadAndroidAppPage(request->Text(), info);
+        result = platform == engine::RuntimePlatform::IPhonePlayer
+                     ? StorePageReader::ReadIOSLookup(request->Text())
+                     : StorePageReader::ReadAndroidAppPage(request->Text(), info);
         if (result) info = *result;
     }
     Report(result);
@@ -71,7 +72,8 @@ std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId
            "&hl=" + GetLanguageISO2(lang, engine::RuntimePlatform::Android);
 }
 
-std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, engine::SystemLanguage lang) {
+std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId,
+                                                              engine::SystemLanguage lang) {
     return StoreAddresses::IOSLookup() + "/" + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) +
            "/lookup?id=" + Utils::PercentEncode(iTunesId);
 }

@@ -16,7 +16,8 @@ class ApplicationInfoLoader : public std::enable_shared_from_this<ApplicationInf
 public:
     using Result = std::function<void(const std::optional<ApplicationInfo>& info)>;
 
-    ApplicationInfoLoader(engine::RuntimePlatform platform, Result onLoaded) : onLoaded(std::move(onLoaded)), platform(platform) {}
+    ApplicationInfoLoader(engine::RuntimePlatform platform, Result onLoaded)
+        : onLoaded(std::move(onLoaded)), platform(platform) {}
     // Reports once, the record filled from `info` on, or none; the object keeps itself alive until
     // then (make it with std::make_shared). Polled once a frame on the persistent host; an address
     // that cannot be sent reports none on the next frame. Gives the running request, if any.

@@ -68,10 +68,11 @@ engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
 bool CheckVersionModule::ParsePage(const std::string& page) {
     const std::size_t at = page.find(kVersionMarker);
     if (at == std::string::npos || at == 0) return false;
-    const std::string snippet =
-        Utils::CutCodePoints(std::string_view(page).substr(at + std::string_view(kVersionMarker).size()), kSnippetLength);
+    const std::string snippet = Utils::CutCodePoints(
+        std::string_view(page).substr(at + std::string_view(kVersionMarker).size()), kSnippetLength);
     engine::Debug::Log(snippet);
-    for (std::size_t gt = snippet.find('>'); gt != std::string::npos && gt + 1 < snippet.size(); gt = snippet.find('>', gt + 1)) {
+    for (std::size_t gt = snippet.find('>'); gt != std::string::npos && gt + 1 < snippet.size();
+         gt = snippet.find('>', gt + 1)) {
         if (!IsDigit(snippet[gt + 1])) continue;
         const std::size_t lt = snippet.find('<', gt + 1);
         if (lt == std::string::npos) return true;
@@ -80,7 +81,8 @@ bool CheckVersionModule::ParsePage(const std::string& page) {
         if (length == 4 || length == 5) {
             if (CompareVersion(version)) ShowCheckResult();
         } else {
-            engine::Debug::LogWarning(std::string(kFailed) + "wrong version size " + std::to_string(length) + " chars.");
+            engine::Debug::LogWarning(std::string(kFailed) + "wrong version size " + std::to_string(length) +
+                                      " chars.");
         }
         return true;
     }
@@ -95,7 +97,8 @@ bool CheckVersionModule::CompareVersion(const std::string& loadedVersion) {
         const auto market = ParseVersion(loadedVersion);
         const auto own = ParseVersion(own_text);
         if (!market || !own) {
-            engine::Debug::LogError(std::string(kFailed) + "'" + (market ? own_text : loadedVersion) + "' is not a version");
+            engine::Debug::LogError(std::string(kFailed) + "'" + (market ? own_text : loadedVersion) +
+                                    "' is not a version");
             return false;
         }
         update = *own < *market;
@@ -127,8 +130,10 @@ void CheckVersionModule::ShowCheckResult() {
     if (!IsAvailableUpdateApp()) return;
     const bool forced = Utils::HasTimePassed(firstRequereUpdatePref, kForcedUpdateDays, false);
     WarningPanel* box = WarningPanel::ShowUpdateApplication();
-    if (forced) box->OnCancel(engine::Action<>(&engine::Application::Quit), false)->OnFadeClick({}, false);
-    else box->OnCancel({}, true)->OnFadeClick({}, true);
+    if (forced)
+        box->OnCancel(engine::Action<>(&engine::Application::Quit), false)->OnFadeClick({}, false);
+    else
+        box->OnCancel({}, true)->OnFadeClick({}, true);
 }
 
 SafeEvent<const std::string&>& CheckVersionModule::OnVersionChecked() {
@@ -144,7 +149,8 @@ std::optional<std::vector<int>> CheckVersionModule::ParseVersion(std::string_vie
         const std::string_view part = text.substr(from, dot - from);
         int value = 0;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || !IsDigit(part.front()) || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (part.empty() || !IsDigit(part.front()) || error != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
         parts.push_back(value);
         if (dot == text.size()) break;
         from = dot + 1;

@@ -21,8 +21,9 @@ namespace QLM {
 class CheckVersionModule {
 public:
     // ---- the preference keys ----
-    static constexpr const char* dataLastCheckVersionPref = "dateVersLastCheck";      // last successful download
-    static constexpr const char* firstRequereUpdatePref = "dateFirstRequereUpdate";   // when the pending update was found
+    static constexpr const char* dataLastCheckVersionPref = "dateVersLastCheck";  // last successful download
+    static constexpr const char* firstRequereUpdatePref =
+        "dateFirstRequereUpdate";  // when the pending update was found
     static constexpr const char* requereUpdateVersionPref = "requereVersionUpdateStr";  // the newer version, or none
 
     static constexpr const char* kVersionMarker = ">Current Version<";

@@ -22,8 +22,10 @@ void ExternalLinkComponent::CreateLink() { ExternalLinksManager::AddLink(this); 
 void ExternalLinkComponent::DestroyLink() { ExternalLinksManager::DeleteLink(this); }
 
 void ExternalLinkComponent::Show(bool param) {
-    if (param) OnExternalLinkShow.Invoke();
-    else OnExternalLinkHide.Invoke();
+    if (param)
+        OnExternalLinkShow.Invoke();
+    else
+        OnExternalLinkHide.Invoke();
 }
 
 }  // namespace QLM

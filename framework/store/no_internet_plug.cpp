@@ -22,7 +22,8 @@ void NoInternetPlug::Reflect(engine::FieldVisitor& f) {
 void NoInternetPlug::OnEnable() {
     if (forAssetBundlesOnly && !QLMSettings::AllowedAssetBundles()) return;
     Refresh();
-    action = DelayedCallHandler::InvokeRepeating(this, engine::Action<>(this, &NoInternetPlug::Refresh), kRefreshInterval);
+    action =
+        DelayedCallHandler::InvokeRepeating(this, engine::Action<>(this, &NoInternetPlug::Refresh), kRefreshInterval);
 }
 
 void NoInternetPlug::OnDisable() {

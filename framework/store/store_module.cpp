@@ -18,8 +18,8 @@ void RegisterStoreModule() {
     engine::TypeRegistry::Register<NoInternetPlug>("NoInternetPlug");
     engine::TypeRegistry::Register<ExternalLinkComponent>("ExternalLinkComponent");
     engine::TypeRegistry::Register<OpenURL>("OpenURL");
-    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::CheckVersionModule, "CheckVersionModule.StaticAwake",
-                      &CheckVersionModule::StaticAwake);
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::CheckVersionModule,
+                      "CheckVersionModule.StaticAwake", &CheckVersionModule::StaticAwake);
 }
 
 }  // namespace QLM

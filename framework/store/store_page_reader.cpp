@@ -53,7 +53,8 @@ std::size_t Find(const std::string& text, std::string_view marker, std::size_t f
 
 // The text from `from` up to `terminator`, with `end` at the terminator; none when no terminator
 // follows.
-std::optional<std::string> UpTo(const std::string& text, std::size_t from, std::string_view terminator, std::size_t& end) {
+std::optional<std::string> UpTo(const std::string& text, std::size_t from, std::string_view terminator,
+                                std::size_t& end) {
     const std::size_t at = Find(text, terminator, from);
     if (at == npos) return std::nullopt;
     end = at;
@@ -76,7 +77,8 @@ bool IsPathCharacter(char c) {
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 void WriteDiagnostic(const std::string& text) {
-    const auto path = std::filesystem::path(engine::Application::TemporaryCachePath()) / StorePageReader::kDiagnosticFile;
+    const auto path =
+        std::filesystem::path(engine::Application::TemporaryCachePath()) / StorePageReader::kDiagnosticFile;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();
@@ -138,8 +140,11 @@ std::optional<ApplicationInfo> StorePageReader::ReadAndroidAppPage(std::string_v
     if (std::size_t at = Find(text, kDeveloper, p); at != npos)
         if (auto rest = UpTo(text, at + kDeveloper.size(), "\"", end)) {
             std::string path = std::string(kDeveloperPath) + *rest;
-            if (IsAndroidAccountPath(path)) info.artistId = std::move(path);
-            else engine::Debug::LogWarning("Parse Applciation page: the developer link is not an address path; left out");
+            if (IsAndroidAccountPath(path))
+                info.artistId = std::move(path);
+            else
+                engine::Debug::LogWarning(
+                    "Parse Applciation page: the developer link is not an address path; left out");
             p = end;
         }
     if (std::size_t item = Find(text, kScreenshotItem, p); item != npos)
@@ -183,7 +188,8 @@ std::optional<ApplicationInfo> StorePageReader::ReadIOSLookup(std::string_view r
         return std::nullopt;
     }
     std::optional<ApplicationInfo> info;
-    Utils::TryCall("AppiOSLookup", [&] { info = ApplicationInfo::FromJson(results->front(), "AppiOSLookup.results[0]"); });
+    Utils::TryCall("AppiOSLookup",
+                   [&] { info = ApplicationInfo::FromJson(results->front(), "AppiOSLookup.results[0]"); });
     return info;
 }
 
@@ -191,7 +197,8 @@ std::optional<ApplicationInfo> StorePageReader::ReadIOSLookup(std::string_view r
 
 std::optional<std::string> StorePageReader::ReadAndroidAccountPage(std::string_view reply) {
     if (reply.size() <= kAndroidAccountFrom + kAndroidAccountTail) return std::nullopt;
-    const std::string text = DecodeSlice(reply, kAndroidAccountFrom, reply.size() - kAndroidAccountFrom - kAndroidAccountTail);
+    const std::string text =
+        DecodeSlice(reply, kAndroidAccountFrom, reply.size() - kAndroidAccountFrom - kAndroidAccountTail);
     const std::size_t at = Find(text, kAndroidAppLink, 0);
     if (at == npos || at == 0) return std::nullopt;
     std::size_t end = 0;

@@ -12,13 +12,15 @@ void UpdateAppButton::Awake() {
     PointerClickBase::Awake();
     if (Utils::GetTargetPlatform() == engine::RuntimePlatform::Android) {
         if (CheckVersionModule::IsAvailableUpdateApp()) return;
-        CheckVersionModule::OnVersionChecked() += engine::Action<const std::string&>(this, &UpdateAppButton::OnVersionChecked);
+        CheckVersionModule::OnVersionChecked() +=
+            engine::Action<const std::string&>(this, &UpdateAppButton::OnVersionChecked);
     }
     GetGameObject()->SetActive(false);
 }
 
 void UpdateAppButton::OnDestroy() {
-    CheckVersionModule::OnVersionChecked() -= engine::Action<const std::string&>(this, &UpdateAppButton::OnVersionChecked);
+    CheckVersionModule::OnVersionChecked() -=
+        engine::Action<const std::string&>(this, &UpdateAppButton::OnVersionChecked);
 }
 
 void UpdateAppButton::OnVersionChecked(const std::string& /*version*/) {

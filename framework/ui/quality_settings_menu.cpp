@@ -27,14 +27,16 @@ void QualitySettingsMenu::Awake() {
     const int highest = static_cast<int>(engine::QualitySettings::Names().size()) - 1;
     int stored = engine::Prefs::GetInt(settingLevelPref, current);
     if (stored < 0 || stored > highest) {
-        engine::Debug::LogWarning("QualitySettingsMenu: the stored level " + std::to_string(stored) + " is outside 0.." +
-                                  std::to_string(highest) + "; clamped");
+        engine::Debug::LogWarning("QualitySettingsMenu: the stored level " + std::to_string(stored) +
+                                  " is outside 0.." + std::to_string(highest) + "; clamped");
         stored = std::clamp(stored, 0, highest);
     }
     if (stored != current) engine::QualitySettings::SetQualityLevel(stored, false);
     levelCount = highest;
-    if (increaseLevel) increaseLevel->OnClick(engine::Action<engine::PointerEventData&>(this, &QualitySettingsMenu::IncreaseLevel));
-    if (decreaseLevel) decreaseLevel->OnClick(engine::Action<engine::PointerEventData&>(this, &QualitySettingsMenu::DecreseLevel));
+    if (increaseLevel)
+        increaseLevel->OnClick(engine::Action<engine::PointerEventData&>(this, &QualitySettingsMenu::IncreaseLevel));
+    if (decreaseLevel)
+        decreaseLevel->OnClick(engine::Action<engine::PointerEventData&>(this, &QualitySettingsMenu::DecreseLevel));
 }
 
 void QualitySettingsMenu::OnEnable() { SetLevel(engine::QualitySettings::GetQualityLevel()); }

@@ -21,8 +21,8 @@ bool ScreenResolution::SetScreen(float screenAspect, bool isHorizontal, bool loc
     if (lock_aspects && std::fabs(aspect - screenAspect) > 0.1f) {
         std::ostringstream message;
         message.precision(7);
-        message << "The current aspect ratio[" << screenAspect << "] is too different from the required (" << a << "x" << b
-                << ")[" << aspect << "]";
+        message << "The current aspect ratio[" << screenAspect << "] is too different from the required (" << a << "x"
+                << b << ")[" << aspect << "]";
         engine::Debug::LogWarning(message.str());
         return false;
     }

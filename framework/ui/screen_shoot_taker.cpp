@@ -32,8 +32,8 @@ std::string InDataFolder(const std::string& file) {
 
 }  // namespace
 
-std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(engine::KeyCode resizedCapture, engine::KeyCode notResizedCapture,
-                                                           bool lockingAspects) {
+std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(engine::KeyCode resizedCapture,
+                                                           engine::KeyCode notResizedCapture, bool lockingAspects) {
     std::shared_ptr<ScreenShootTaker> taker(new ScreenShootTaker());
     taker->lockingAspects = lockingAspects;
     taker->resizedCaptureHotkey = resizedCapture;
@@ -61,7 +61,8 @@ void ScreenShootTaker::AddResolution(const ScreenResolution& resolution) { resol
 
 void ScreenShootTaker::TakeDefaultScreenShot(engine::KeyCode key) {
     if (key != defaultCaptureHotkey) return;
-    const std::string size = "(" + std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ")";
+    const std::string size =
+        "(" + std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ")";
     engine::ScreenCapture::CaptureScreenshot(InDataFolder(ShotName() + size + ".png"), 1);
 }
 
@@ -81,7 +82,8 @@ engine::Routine ScreenShootTaker::Capture(std::shared_ptr<ScreenShootTaker> self
     for (const ScreenResolution& resolution : sizes) {
         if (!resolution.SetScreen(aspect, horizontal, self->lockingAspects)) continue;
         co_await engine::EndOfFrame();
-        engine::ScreenCapture::CaptureScreenshot(InDataFolder(name + resolution.ToString(horizontal) + ".png"), resolution.scale);
+        engine::ScreenCapture::CaptureScreenshot(InDataFolder(name + resolution.ToString(horizontal) + ".png"),
+                                                 resolution.scale);
         co_await engine::EndOfFrame();
     }
     engine::Screen::SetResolution(width, height, false);
