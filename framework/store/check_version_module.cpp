@@ -67,7 +67,10 @@ engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
 
 bool CheckVersionModule::ParsePage(const std::string& page) {
     const std::size_t at = page.find(kVersionMarker);
-    if (at == std::string::npos || at == 0) return false;
+    if (at == std::string::npos || at == 0) {
+        engine::Debug::LogWarning(std::string(kFailed) + "not found version");  // every failure is a log line
+        return false;
+    }
     const std::string snippet = Utils::CutCodePoints(
         std::string_view(page).substr(at + std::string_view(kVersionMarker).size()), kSnippetLength);
     engine::Debug::Log(snippet);
