@@ -130,13 +130,15 @@ TEST(StoreAddressTest, LanguagesMapToStoreCodesAndValuesAreEncoded) {
 
 class StoreLoaderTest : public StoreTest {
 protected:
-    std::optional<ApplicationInfo> Load(engine::RuntimePlatform platform, const std::string& path, ApplicationInfo preset = {}) {
+    std::optional<ApplicationInfo> Load(engine::RuntimePlatform platform, const std::string& path,
+                                        ApplicationInfo preset = {}) {
         bool reported = false;
         std::optional<ApplicationInfo> result;
-        auto loader = std::make_shared<ApplicationInfoLoader>(platform, [&](const std::optional<ApplicationInfo>& info) {
-            reported = true;
-            result = info;
-        });
+        auto loader =
+            std::make_shared<ApplicationInfoLoader>(platform, [&](const std::optional<ApplicationInfo>& info) {
+                reported = true;
+                result = info;
+            });
         loader->info = preset;
         loader->LoadAppInfo(server.Url(path));
         EXPECT_GE(StepUntil([&] { return reported; }), 0);
@@ -183,10 +185,12 @@ TEST_F(StoreLoaderTest, FailedOrEmptyRepliesReportNoneAndSayWhy) {
     EXPECT_TRUE(log.Contains(LogType::Error, "Application info loaded empty data"));
 
     EXPECT_FALSE(Load(RuntimePlatform::Android, "/agent")) << "an unreadable page";
-    std::ifstream in(std::filesystem::path(engine::Application::TemporaryCachePath()) / StorePageReader::kDiagnosticFile);
+    std::ifstream in(std::filesystem::path(engine::Application::TemporaryCachePath()) /
+                     StorePageReader::kDiagnosticFile);
     std::stringstream dumped;
     dumped << in.rdbuf();
-    EXPECT_EQ(dumped.str(), StoreRequest::kUserAgent) << "the page is kept for diagnosis, and the store saw the browser's name";
+    EXPECT_EQ(dumped.str(), StoreRequest::kUserAgent)
+        << "the page is kept for diagnosis, and the store saw the browser's name";
 }
 
 TEST_F(StoreLoaderTest, TheMostImportantAppOfAnAccountAndHostileAccounts) {
@@ -199,7 +203,8 @@ TEST_F(StoreLoaderTest, TheMostImportantAppOfAnAccountAndHostileAccounts) {
     ios_page.replace(20000, app.size(), app);
     server.Body("/us/developer/id1500000001", ios_page);
 
-    EXPECT_EQ(Account(RuntimePlatform::Android, "store/apps/dev?id=555"), std::optional<std::string>("com.potionshop.witch"));
+    EXPECT_EQ(Account(RuntimePlatform::Android, "store/apps/dev?id=555"),
+              std::optional<std::string>("com.potionshop.witch"));
     EXPECT_EQ(Account(RuntimePlatform::IPhonePlayer, "1500000001"), std::optional<std::string>("1500000017"));
     EXPECT_FALSE(Account(RuntimePlatform::Android, "store/apps/dev?id=404"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "Load Account page error: HTTP 404"));

@@ -1,7 +1,5 @@
 // The store version check against a loopback store: what each page does to the pending update,
 // the update box, the day between downloads, and requests that never end.
-#include "framework/store/check_version_module.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_event_data.h"
 #include "framework/services/utils.h"
+#include "framework/store/check_version_module.h"
 #include "framework/store/store_fixture.h"
 #include "framework/ui/warning_panel.h"
 
@@ -86,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, CheckVersionPageTest,
     ::testing::Values(
         PageCase{"newer", {{"body", Page("1.0.5")}}, true, "Version in market: '1.0.5' need update."},
-        PageCase{"same", {{"body", Page("1.0.4")}}, false, ""},
-        PageCase{"older", {{"body", Page("1.0.3")}}, false, ""},
+        PageCase{"same", {{"body", Page("1.0.4")}}, false, ""}, PageCase{"older", {{"body", Page("1.0.3")}}, false, ""},
         PageCase{"six_characters", {{"body", Page("1.0.12")}}, true, "Error: wrong version size 6 chars."},
         PageCase{"not_a_version", {{"body", Page("1.0.x")}}, true, "Error: '1.0.x' is not a version"},
         PageCase{"no_marker", {{"body", "<html>Version 1.0.5</html>"}}, false, "Error: not found version"},
         PageCase{"no_digit_after_a_tag", {{"body", Page("v1.0.5")}}, false, "Error: not found version"},
         PageCase{"not_found", {{"status", 404}}, false, "Check version on market failed! Error: HTTP 404"},
         PageCase{"empty", {{"body", ""}}, false, "Error: not found version"},
-        PageCase{"above_the_cap", {{"size", 5000}}, false, "Check version on market failed! Error: the reply is larger"}),
+        PageCase{
+            "above_the_cap", {{"size", 5000}}, false, "Check version on market failed! Error: the reply is larger"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckVersionTest, ANewerVersionIsStoredOnceAndItsBoxClosesOnCancel) {

@@ -28,7 +28,8 @@ std::string AppPage(const std::string& description = "A witch's shop.") {
            "<a href=\"/store/apps/dev?id=555\">Maker</a>"
            "<button data-screenshot-item-index=\"0\"><img srcset=\"https://img/shot1.png 2x\"></button>"
            "<meta itemprop=\"description\" content=\"" +
-           description + "\">"
+           description +
+           "\">"
            "<div>Current Version</div><span><div><span>1.0.5</span></div></span></body></html>";
 }
 
@@ -52,8 +53,16 @@ TEST(StorePageReaderTest, DecodingReplacesBrokenAndCutSequences) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(R::Decode(c.bytes), c.text);
     }
-    EXPECT_EQ(R::DecodeSlice("ab\xD0\xB6" "cd", 3, 3), std::string(kFffd) + "cd") << "a slice that starts inside a character";
-    EXPECT_EQ(R::DecodeSlice("ab\xD0\xB6" "cd", 0, 3), std::string("ab") + kFffd) << "a slice that ends inside one";
+    EXPECT_EQ(R::DecodeSlice("ab\xD0\xB6"
+                             "cd",
+                             3, 3),
+              std::string(kFffd) + "cd")
+        << "a slice that starts inside a character";
+    EXPECT_EQ(R::DecodeSlice("ab\xD0\xB6"
+                             "cd",
+                             0, 3),
+              std::string("ab") + kFffd)
+        << "a slice that ends inside one";
     EXPECT_EQ(R::DecodeSlice("abc", 10, 5), "") << "offsets beyond the reply are clamped";
     EXPECT_EQ(R::DecodeSlice("abc", 1, 100), "bc");
 }
@@ -110,7 +119,8 @@ TEST_F(AppPageTest, AMarkerWithoutItsTerminatorCountsAsNotFound) {
 }
 
 TEST_F(AppPageTest, APageWithoutAnIconIsNoneAndWrittenForDiagnosis) {
-    for (const std::string page : {"<html>nothing</html>", "<img src=\"at-zero.png\">", "<html><img src=\"https://cut"}) {
+    for (const std::string page :
+         {"<html>nothing</html>", "<img src=\"at-zero.png\">", "<html><img src=\"https://cut"}) {
         SCOPED_TRACE(page);
         EXPECT_FALSE(R::ReadAndroidAppPage(page, {}));
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Parse wrong Applciation page"));
@@ -215,7 +225,8 @@ TEST(StoreAccountPageTest, AccountPagesAreReadInTheirWindows) {
     EXPECT_FALSE(android(300000, 290000)) << "in the tail";
 
     const std::string store = "https://apps.test";
-    const std::string app = store + "/us/app/potion-shop/id1500000017?x=1 data=&quot;targetId&quot;:&quot;1500000017&quot;";
+    const std::string app =
+        store + "/us/app/potion-shop/id1500000017?x=1 data=&quot;targetId&quot;:&quot;1500000017&quot;";
     auto ios = [&](std::size_t length, std::size_t at, const std::string& piece) {
         std::string page(length, 'x');
         page.replace(at, piece.size(), piece);
