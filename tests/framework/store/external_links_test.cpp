@@ -49,7 +49,7 @@ TEST_F(ExternalLinksTest, AStaticLinkSitsAtTheBottomAndHidesUnderAHigherView) {
 
     book->GetGameObject()->SetActive(false);
     EXPECT_EQ(shown[banner_like], 2) << "disabled, the covering link is removed";
-    EXPECT_EQ(ExternalLinksManager::Count(), 1);
+    EXPECT_EQ(OrderedViewsManager::Nodes().size(), 1u);
 }
 
 TEST_F(ExternalLinksTest, AnAbsentViewIsAnError) {
