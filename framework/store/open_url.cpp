@@ -1,6 +1,5 @@
 #include "framework/store/open_url.h"
 
-#include "engine/core/debug.h"
 #include "engine/data/reflect.h"
 #include "engine/platform/application.h"
 #include "framework/settings/framework_config.h"
@@ -13,12 +12,7 @@ void OpenURL::Reflect(engine::FieldVisitor& f) {
 }
 
 void OpenURL::Click(engine::PointerEventData& /*eventData*/) {
-    const std::string& address = URL.empty() ? FrameworkConfig::Get().open_url_default : URL;
-    if (address.empty()) {
-        engine::Debug::LogWarning("OpenURL: no address to open");
-        return;
-    }
-    engine::Application::OpenURL(address);
+    engine::Application::OpenURL(URL.empty() ? FrameworkConfig::Get().open_url_default : URL);
 }
 
 }  // namespace QLM

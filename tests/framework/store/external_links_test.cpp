@@ -77,7 +77,7 @@ TEST_F(ExternalLinksTest, OpenURLOpensItsAddressOrTheConfiguredDefault) {
     button->URL.clear();
     button->Click(click);
     EXPECT_EQ(engine::Application::OpenedUrls().size(), 2u);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "OpenURL: no address to open"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Application.OpenURL: empty address"));
 }
 
 }  // namespace
