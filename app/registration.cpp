@@ -4,6 +4,7 @@
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/navigation/navigation_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     QLM::RegisterFrameworkModule();
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    game::RegisterNavigationModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
 }

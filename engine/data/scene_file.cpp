@@ -1,5 +1,6 @@
 #include "engine/data/scene_file.h"
 
+#include <functional>
 #include <map>
 
 #include "engine/core/behaviour.h"
@@ -89,7 +90,19 @@ GameObject* BuildFromTemplate(const Json& j, LoadContext& ctx, std::vector<Pendi
     if (roots.empty()) return nullptr;
     GameObject* go = roots.front();
     ApplyObjectHeader(go, j);
-    if (auto it = j.find("id"); it != j.end() && it->is_string()) ctx.ids[it->get<std::string>()] = go;
+    if (auto it = j.find("id"); it != j.end() && it->is_string()) {
+        // The copy's own objects are named "id/Child/Grandchild", so the document can reach into it.
+        const std::string id = it->get<std::string>();
+        ctx.ids[id] = go;
+        std::function<void(Transform*, const std::string&)> name_parts = [&](Transform* t, const std::string& path) {
+            for (Transform* child : t->Children()) {
+                std::string child_path = path + "/" + child->GetGameObject()->Name();
+                ctx.ids.emplace(child_path, child->GetGameObject());
+                name_parts(child, child_path);
+            }
+        };
+        name_parts(go->GetTransform(), id);
+    }
     if (auto it = j.find("transform"); it != j.end()) pending.push_back({go->GetTransform(), &*it});
     if (auto it = j.find("children"); it != j.end() && it->is_array())
         for (const Json& child : *it)

@@ -189,6 +189,25 @@ TEST_F(DataTest, SceneLoadsFromFileWithTemplatesAndBuildList) {
     EXPECT_FALSE(SceneManager::CanLoad("Third"));
 }
 
+TEST_F(DataTest, ASceneReachesThePartsOfAPlacedTemplateByIdAndPath) {
+    Write("Prefabs/Hud.prefab.json", R"({"objects": [{"name": "HUD",
+        "children": [{"name": "Money", "children": [{"name": "Coin", "components": [{"type": "Holder"}]}]}]}]})");
+    Write("scene.json", R"({"objects": [
+        {"template": "Prefabs/Hud", "id": "hud"},
+        {"name": "Stall", "components": [{"type": "Holder", "fields": {
+            "partner": {"ref": "hud/Money"}, "sibling": {"ref": "hud/Money/Coin"}}}]}]})");
+    std::vector<GameObject*> roots;
+    SceneFile::BuildFile((root_ / "scene.json").string(), roots);
+    ASSERT_EQ(roots.size(), 2u);
+    auto* stall = roots[1]->GetComponent<Holder>();
+    ASSERT_TRUE(stall->partner);
+    EXPECT_EQ(stall->partner->GetTransform()->Path(), "HUD/Money");
+    ASSERT_TRUE(stall->sibling);
+    EXPECT_EQ(stall->sibling->GetGameObject()->Name(), "Coin");
+    EXPECT_FALSE(log_.Contains("unresolved reference"));
+    for (GameObject* r : roots) delete r;
+}
+
 TEST_F(DataTest, AServedBuildListAndSceneLoadFromOutsideTheResourceFolder) {
     Write("scenes/build.json", R"({"scenes": ["First"]})");
     Write("scenes/First.scene.json", R"({"objects": [{"name": "Camera"}]})");
