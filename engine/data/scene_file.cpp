@@ -54,6 +54,10 @@ public:
 
     Json Encode(const Object* obj) override {
         if (!obj) return nullptr;
+        // A document gives transforms no ids of their own: a transform inside is named by its
+        // object, which reads back as the object's transform.
+        if (auto* t = dynamic_cast<const Transform*>(obj))
+            if (auto it = ids.find(t->GetGameObject()); it != ids.end()) return Json{{"ref", it->second}};
         if (auto it = ids.find(obj); it != ids.end()) return Json{{"ref", it->second}};
         std::string path = Resources::PathOf(obj);
         if (!path.empty()) return Json{{"asset", path}};

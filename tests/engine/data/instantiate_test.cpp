@@ -33,6 +33,7 @@ public:
     Vector3 offset;
     Ref<GameObject> partner;        // inside the copied hierarchy
     Ref<Holder> sibling;            // a component inside
+    Ref<Transform> frame;           // a transform inside
     Ref<GameObject> outside;        // outside: kept
     std::vector<Ref<GameObject>> list;
     int awakes = 0;
@@ -45,6 +46,7 @@ public:
         f("offset", offset);
         f("partner", partner);
         f("sibling", sibling);
+        f("frame", frame);
         f("outside", outside);
         f("list", list);
     }
@@ -87,6 +89,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->offset = {1, 2, 3};
     a->partner = child;
     a->sibling = b;
+    a->frame = child->GetTransform();
     a->outside = outside;
     a->list = {child, outside};
     src->GetTransform()->SetPosition({5, 0, 0});
@@ -105,6 +108,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     GameObject* copy_child = copy->GetTransform()->GetChild(0)->GetGameObject();
     EXPECT_EQ(ca->partner.Get(), copy_child);
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
+    EXPECT_EQ(ca->frame.Get(), copy_child->GetTransform());
     EXPECT_EQ(ca->outside.Get(), outside);
     ASSERT_EQ(ca->list.size(), 2u);
     EXPECT_EQ(ca->list[0].Get(), copy_child);
