@@ -4,6 +4,7 @@
 #include "engine/engine_types.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/minigames/minigames_module.h"
 #include "game/navigation/navigation_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
     game::RegisterNavigationModule();
+    game::RegisterMiniGamesModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
 }
