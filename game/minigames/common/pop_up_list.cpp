@@ -147,9 +147,11 @@ game::Name PopUpList::GrantReward() {
     else if (!mains.empty())
         reward = mains[engine::Random::Range(0, static_cast<int>(mains.size()))];
     if (reward == game::Name::None) reward = game::Name::Amanita;
-    // Both save at once: a game killed after the show keeps what it has won.
     db->Replenish(reward, 1);
     db->SetRandomElements();
+    // Into the store now, not on the next frame: the counter is saved already, and a game killed
+    // after the show keeps what it has won.
+    db->SaveDB();
     return reward;
 }
 

@@ -58,14 +58,16 @@ public:
     bool IsAnyEnemiesActivated() const;
     bool WorldCanMoving() const { return _worldCanMoving; }
     float StartSearchTime() const { return _startSearchTime; }
-    const std::vector<engine::Ref<FieldPartColumn>>& ActiveColumns() const { return _activeColumns; }
+    // The columns of every part put on the field, left to right as they came; the heroine walks them.
+    std::vector<engine::Ref<FieldPartColumn>>& ActiveColumns() { return _activeColumns; }
     const std::vector<engine::Ref<EnemyFieldPart>>& ActiveParts() const { return _activePartsOfMInefield; }
     std::vector<engine::Ref<Enemy>>& EnemiesPool() { return _enemiesPool; }
     engine::Transform* EnemiesPoolParent() const { return _enemiesPoolParent.Get(); }
     std::vector<engine::Ref<engine::GameObject>>& IngrediensPool() { return _ingredientsPool; }
     engine::Transform* IngredientsPoolParent() const { return _ingredientsPoolParent.Get(); }
     std::vector<engine::Ref<engine::GameObject>>& IngredientsOnField() { return _ingredientsOnField; }
-    const std::vector<engine::Ref<Enemy>>& AllEnemiesOnField() const { return _allEnemiesOnField; }
+    // Every enemy put on a point since the field started.
+    std::vector<engine::Ref<Enemy>>& AllEnemiesOnField() { return _allEnemiesOnField; }
     engine::Transform* EnemyFieldEnterPoint() const { return _enemyFieldEnterPoint.Get(); }
     const std::vector<game::Name>& SimpleIngredients() const { return *_simpleIngredients; }
     RandomList<game::Name>& RandomIngredients() { return _randomIngredients; }
