@@ -1,7 +1,9 @@
 #include "registration.h"
 
 #include "audio/audio_l10n_module.h"
+#include "audio/vibration.h"
 #include "engine/engine_types.h"
+#include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
 #include "game/minigames/minigames_module.h"
@@ -21,6 +23,8 @@ void RegisterAll() {
     game::RegisterMiniGamesModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
+    // The device's vibrator, where the game's vibration plug-in looks for it.
+    engine::SimulatedVibrator::Install(QLM::Vibration::native_class_path);
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@ struct RunAtLoad {
 struct State {
     FrameHooks hooks;
     std::vector<RunAtLoad> run_at_load;
+    std::vector<std::function<void()>> quit_hooks;
     int in_frame = 0;
     bool quit = false;
 };
@@ -101,7 +102,11 @@ void Loop::Quit() {
     Lifecycle::ForEachActiveBehaviour([](Behaviour* b) { Lifecycle::Call([&] { b->OnApplicationQuit(); }); });
     s.quit = true;
     SceneManager::Shutdown();
+    auto hooks = s.quit_hooks;
+    for (auto& h : hooks) Lifecycle::Call(h);
 }
+
+void Loop::AddQuitHook(std::function<void()> hook) { S().quit_hooks.push_back(std::move(hook)); }
 
 bool Loop::HasQuit() { return S().quit; }
 

@@ -20,6 +20,7 @@ enum class FramePhase { Input, Update, Tweens, Animation, LateUpdate, Physics, D
 enum class FrameStep {
     // Input: first of the frame.
     AudioClock,    // what played during the last frame has moved on when the frame's code looks
+    Network,       // replies of web requests that arrived, seen by this frame's updates
     Devices,       // pointer, touches and keys take this frame's events
     Gestures,      // touch gestures from the touches just taken
     WorldPresses,  // press callbacks of 2D colliders (the UI is asked first whether a press is its own)
@@ -53,6 +54,7 @@ struct FrameStepInfo {
 
 inline constexpr FrameStepInfo kFrameSteps[] = {
     {FrameStep::AudioClock, FramePhase::Input, "Input.AudioClock"},
+    {FrameStep::Network, FramePhase::Input, "Input.Network"},
     {FrameStep::Devices, FramePhase::Input, "Input.Devices"},
     {FrameStep::Gestures, FramePhase::Input, "Input.Gestures"},
     {FrameStep::WorldPresses, FramePhase::Input, "Input.WorldPresses"},
@@ -109,8 +111,10 @@ public:
     // Application events to every active behaviour.
     static void SendApplicationPause(bool paused);
     static void SendApplicationFocus(bool focused);
-    // OnApplicationQuit to every active behaviour, then every scene is destroyed.
+    // OnApplicationQuit to every active behaviour, then every scene is destroyed, then the quit
+    // hooks run (engine services that must let go of the system: open network requests).
     static void Quit();
+    static void AddQuitHook(std::function<void()> hook);
     static bool HasQuit();
 };
 

@@ -2,7 +2,7 @@
 // What a scene switch needs of the modules above the framework: the ads layer, analytics and
 // localization. The framework may not include them, so each installs its entry points here when
 // its module registers. Until then the switch runs as with no ad ever visible or shown, no
-// analytics and English texts (a text asked for by key is its default).
+// analytics and English texts (each text its default).
 #include <functional>
 #include <optional>
 #include <string>

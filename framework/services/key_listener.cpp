@@ -38,6 +38,8 @@ void KeyListener::OnAgentCreated() {
 
 void KeyListener::Update() {
     if (SceneLoaderBase::IsLoadingLevel()) return;
+    if (std::none_of(keys_to_check.begin(), keys_to_check.end(), [](engine::KeyCode k) { return engine::Input::GetKeyDown(k); }))
+        return;
     // A subscriber may change the list during the walk: the walk goes on over the list as it was,
     // leaving out keys removed meanwhile.
     const std::list<engine::KeyCode> keys = keys_to_check;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/debug.h"
-#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/data/reflect.h"
 #include "engine/render/camera.h"
@@ -22,29 +20,15 @@ float Fraction(float p, float c, float edge) {
 }  // namespace
 
 void Alignment::Reflect(engine::FieldVisitor& f) {
-    f("awakeApply", awakeApply);
+    AlignmentBase::Reflect(f);
     f("relative", relative);
     f("vAlign", vAlign);
     f("hAlign", hAlign);
-    f("xOffset", xOffset);
-    f("yOffset", yOffset);
-    f.Method("SetAlignment", &Alignment::SetAlignment);
-}
-
-void Alignment::Awake() {
-    if (awakeApply) SetAlignment();
-}
-
-void Alignment::Start() {
-    if (!awakeApply) SetAlignment();
 }
 
 void Alignment::SetAlignment() {
-    const engine::Camera* camera = GetScreen::FindCamera();
-    if (!camera) {
-        engine::Debug::LogError("Alignment on '" + GetGameObject()->Name() + "': no camera to align to");
-        return;
-    }
+    const engine::Camera* camera = AlignmentCamera();
+    if (!camera) return;
     engine::Transform* t = GetTransform();
     t->SetPosition(CalculatePosition(t->Position(), camera, relative ? hAlignment::centerRelative : hAlign,
                                      relative ? vAlignment::centerRelative : vAlign, xOffset, yOffset));

@@ -2,26 +2,19 @@
 // Pins its object to an edge or the centre of the camera's view, with offsets in world units (or,
 // centre-relative, in fractions of the half view). Applied on creation, or on the first frame
 // when `awakeApply` is off; z is always kept.
-#include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
-
-namespace engine {
-class Camera;
-}
+#include "framework/ui/alignment_base.h"
 
 namespace QLM {
 
-class Alignment : public engine::Behaviour {
+class Alignment : public AlignmentBase {
 public:
     enum class vAlignment { none = 0, top = 1, center = 2, bottom = 3, centerRelative = 4 };
     enum class hAlignment { none = 0, left = 1, center = 2, right = 3, centerRelative = 4 };
 
     void Reflect(engine::FieldVisitor& f) override;
-    void Awake() override;
-    void Start() override;
-
-    void SetAlignment();
+    void SetAlignment() override;
     static engine::Vector3 CalculatePosition(const engine::Vector3& current, const engine::Camera* camera, hAlignment horizontal,
                                              vAlignment vertical, float xOffset, float yOffset);
     // The offsets that put an object at `position` with these alignments.
@@ -34,12 +27,9 @@ public:
     // Obsolete: switches both axes to centre-relative with the offsets that keep the object where it is.
     void GetRelativePosition();
 
-    bool awakeApply = true;
     bool relative = false;  // obsolete: both axes centre-relative
     vAlignment vAlign = vAlignment::none;
     hAlignment hAlign = hAlignment::none;
-    float xOffset = 0;
-    float yOffset = 0;
 };
 
 }  // namespace QLM

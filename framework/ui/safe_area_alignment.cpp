@@ -1,13 +1,10 @@
 #include "framework/ui/safe_area_alignment.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/data/reflect.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "framework/ui/alignment.h"
-#include "framework/ui/get_screen.h"
 
 namespace QLM {
 
@@ -22,29 +19,15 @@ engine::Vector3 ToWorld(const engine::Camera* camera, float x, float y) { return
 }  // namespace
 
 void SafeAreaAlignment::Reflect(engine::FieldVisitor& f) {
-    f("awakeApply", awakeApply);
+    AlignmentBase::Reflect(f);
     f("relativeSafeArea", relativeSafeArea);
     f("vAlign", vAlign);
     f("hAlign", hAlign);
-    f("xOffset", xOffset);
-    f("yOffset", yOffset);
-    f.Method("SetAlignment", &SafeAreaAlignment::SetAlignment);
-}
-
-void SafeAreaAlignment::Awake() {
-    if (awakeApply) SetAlignment();
-}
-
-void SafeAreaAlignment::Start() {
-    if (!awakeApply) SetAlignment();
 }
 
 void SafeAreaAlignment::SetAlignment() {
-    const engine::Camera* camera = GetScreen::FindCamera();
-    if (!camera) {
-        engine::Debug::LogError("SafeAreaAlignment on '" + GetGameObject()->Name() + "': no camera to align to");
-        return;
-    }
+    const engine::Camera* camera = AlignmentCamera();
+    if (!camera) return;
     engine::Transform* t = GetTransform();
     t->SetPosition(CalculatePosition(t->Position(), camera, hAlign, vAlign, xOffset, yOffset, relativeSafeArea));
 }

@@ -1,5 +1,6 @@
 #include "framework/ui/service_message.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/data/reflect.h"
 #include "engine/ui/rect_transform.h"
@@ -24,7 +25,10 @@ ServiceMessage* ServiceMessage::Show(const std::string& text, float duration) {
     if (!HasAgent() && !CheckUIAgent(kTemplatePath, false)) ServiceContainer::AddComponent<ServiceMessage>()->is_empty_template = true;
     ServiceMessage* agent = Agent();
     if (agent->is_empty_template) return agent;
-    if (agent->message) agent->message->GetGameObject()->SetActive(true);
+    if (agent->message)
+        agent->message->GetGameObject()->SetActive(true);
+    else
+        engine::Debug::LogWarning(::QLM::TypeName<ServiceMessage>() + ": the template \"" + kTemplatePath + "\" has no message text");
     agent->SetMessage(text);
     agent->CancelInvoke();  // an earlier automatic hide
     if (duration > 0) agent->HideDelay(duration);

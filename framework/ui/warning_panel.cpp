@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
@@ -145,21 +146,21 @@ WarningPanel* WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalL
 // ---- fluent setters ----
 
 WarningPanel* WarningPanel::SetMessage(const std::string& text) {
-    if (is_empty_template || !warning_text) return this;
+    if (is_empty_template || !HasPart(warning_text.Get(), "warning_text")) return this;
     SetObjectActive(warning_text.Get(), true);
     warning_text->SetText(text);
     return this;
 }
 
 WarningPanel* WarningPanel::SetTitle(const std::string& text) {
-    if (is_empty_template || !tigle_text) return this;
+    if (is_empty_template || !HasPart(tigle_text.Get(), "tigle_text")) return this;
     SetObjectActive(tigle_text.Get(), true);
     tigle_text->SetText(text);
     return this;
 }
 
 WarningPanel* WarningPanel::SetToggle(const std::string& toggle_message, const engine::Action<bool>& on_toggle, bool def_value) {
-    if (is_empty_template || !toggle) return this;
+    if (is_empty_template || !HasPart(toggle.Get(), "toggle")) return this;
     if (toggle_message.empty()) {
         SetObjectActive(toggle.Get(), false);
         return this;
@@ -179,7 +180,7 @@ bool WarningPanel::TryGetToggleValue(bool& value) const {
 }
 
 WarningPanel* WarningPanel::SetImage(engine::Sprite* sprite, bool isBlinking) {
-    if (is_empty_template || !image) return this;
+    if (is_empty_template || !HasPart(image.Get(), "image")) return this;
     engine::GameObject* go = image->GetGameObject();
     go->SetActive(true);
     image->SetSprite(sprite);
@@ -191,7 +192,7 @@ WarningPanel* WarningPanel::SetImage(engine::Sprite* sprite, bool isBlinking) {
 }
 
 WarningPanel* WarningPanel::OnAccept(const engine::Action<>& on_accept, bool close_on_accept) {
-    if (is_empty_template || !accept_button) return this;
+    if (is_empty_template || !HasPart(accept_button.Get(), "accept_button")) return this;
     SetObjectActive(accept_button.Get(), true);
     if (!on_accept.IsEmpty()) accept_button->onClick.AddListener(on_accept);
     if (close_on_accept) accept_button->onClick.AddListener(HideAction());
@@ -199,7 +200,7 @@ WarningPanel* WarningPanel::OnAccept(const engine::Action<>& on_accept, bool clo
 }
 
 WarningPanel* WarningPanel::OnCancel(const engine::Action<>& on_cancel, bool cloase_on_cancel) {
-    if (is_empty_template || !cancel_button) return this;
+    if (is_empty_template || !HasPart(cancel_button.Get(), "cancel_button")) return this;
     SetObjectActive(cancel_button.Get(), true);
     if (!on_cancel.IsEmpty()) cancel_button->onClick.AddListener(on_cancel);
     if (cloase_on_cancel) {
@@ -217,7 +218,7 @@ WarningPanel* WarningPanel::OnFadeClick(const engine::Action<>& on_fade_click, b
 }
 
 WarningPanel* WarningPanel::SetEndlessProgress(bool with_rotation) {
-    if (is_empty_template || endless_process_enabled || !process_indicator) return this;
+    if (is_empty_template || endless_process_enabled || !HasPart(process_indicator.Get(), "process_indicator")) return this;
     engine::GameObject* go = process_indicator->GetGameObject();
     go->SetActive(true);
     if (with_rotation && !IsLive(go->GetComponent<EndlessRotation>())) go->AddComponent<EndlessRotation>();
@@ -226,7 +227,7 @@ WarningPanel* WarningPanel::SetEndlessProgress(bool with_rotation) {
 }
 
 WarningPanel* WarningPanel::SetProgress(float percent) {
-    if (is_empty_template || !process_indicator) return this;
+    if (is_empty_template || !HasPart(process_indicator.Get(), "process_indicator")) return this;
     Utils::TryCall(kProgressLogPrefix, [&] {
         StopEndlessProgress();
         SetObjectActive(process_indicator.Get(), true);
@@ -322,6 +323,12 @@ void WarningPanel::OnVisibilityChanged(bool visible) {
 void WarningPanel::OnAgentDestroyed() { OrderedViewsManager::RemoveView(this); }
 
 // ---- private ----
+
+bool WarningPanel::HasPart(const engine::Object* part, const char* field) const {
+    const bool present = part != nullptr;
+    if (!present) engine::Debug::LogWarning(::QLM::TypeName<WarningPanel>() + ": the template \"" + kTemplatePath + "\" has no " + field + "; that part is left out");
+    return present;
+}
 
 engine::Action<> WarningPanel::HideAction() {
     return engine::Action<>(this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage));

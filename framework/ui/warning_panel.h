@@ -123,6 +123,8 @@ protected:
     void OnAgentDestroyed() override;
 
 private:
+    // False, with a warning naming the field, for a part the template lacks.
+    bool HasPart(const engine::Object* part, const char* field) const;
     engine::Action<> HideAction();
     void StartEndlessIndicator();
     void StopEndlessProgress();

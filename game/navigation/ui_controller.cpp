@@ -1,6 +1,8 @@
 #include "game/navigation/ui_controller.h"
 
 #include <charconv>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/audio_controller.h"

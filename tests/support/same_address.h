@@ -21,11 +21,11 @@ T* RemakeInPlace(T* old) {
 inline void LoadReference(engine::Component* component, const char* field, engine::Object* target) {
     struct To : engine::RefContext {
         engine::Object* target = nullptr;
-        engine::Json Encode(const engine::Object*) override { return 1; }
+        engine::Json Encode(const engine::Object*) override { return {{"ref", "target"}}; }
         engine::Object* Decode(const engine::Json&, const std::type_info&) override { return target; }
     } refs;
     refs.target = target;
-    engine::Reflection::LoadFields(component, engine::Json{{field, 1}}, &refs);
+    engine::Reflection::LoadFields(component, engine::Json{{field, {{"ref", "target"}}}}, &refs);
 }
 
 }  // namespace support

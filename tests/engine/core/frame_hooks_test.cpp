@@ -77,6 +77,7 @@ TEST(FrameHooksTest, TheEngineListsItsHooksInRunningOrder) {
     RegisterEngineTypes();
     EXPECT_EQ(Loop::HookListing(),
               "Input.AudioClock  audio\n"
+              "Input.Network  platform\n"
               "Input.Devices  input\n"
               "Input.Gestures  input\n"
               "Input.WorldPresses  physics\n"

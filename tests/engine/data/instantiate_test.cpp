@@ -35,6 +35,7 @@ public:
     Ref<Holder> sibling;            // a component inside
     Ref<Transform> frame;           // a transform inside
     Ref<GameObject> outside;        // outside: kept
+    Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
     int awakes = 0;
     void Awake() override { ++awakes; }
@@ -48,6 +49,7 @@ public:
         f("sibling", sibling);
         f("frame", frame);
         f("outside", outside);
+        f("holder", holder);
         f("list", list);
     }
 };
@@ -91,6 +93,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->sibling = b;
     a->frame = child->GetTransform();
     a->outside = outside;
+    a->holder = child->GetTransform();
     a->list = {child, outside};
     src->GetTransform()->SetPosition({5, 0, 0});
 
@@ -110,6 +113,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
     EXPECT_EQ(ca->frame.Get(), copy_child->GetTransform());
     EXPECT_EQ(ca->outside.Get(), outside);
+    EXPECT_EQ(ca->holder.Get(), copy_child->GetTransform());
     ASSERT_EQ(ca->list.size(), 2u);
     EXPECT_EQ(ca->list[0].Get(), copy_child);
     EXPECT_EQ(ca->list[1].Get(), outside);

@@ -127,6 +127,7 @@ class TweenSetupTest : public PauseManagerTest {
 protected:
     void SetUp() override {
         PauseManagerTest::SetUp();
+        engine::Tweens::KillAll();
         TweenSetup::InitDefault();
         target = engine::GameObject::Create("Target");
     }

@@ -91,7 +91,8 @@ protected:
             if (node.value == v) return true;
         return false;
     }
-    void TapBlocker(DialoguePanel* p) { TapAt({20, 20}); (void)p; }
+    // The blocker, beside the frame.
+    void TapBlocker() { TapAt({20, 20}); }
 
     RectTransform* canvas = nullptr;
 };
@@ -142,10 +143,10 @@ TEST_F(DialoguePanelTest, BlockerClicksDuringTheAnimationTimeAreIgnored) {
     DialoguePanel* panel = MakePanel();
     panel->ShowPannel(true, true);
     StepSeconds(0.1f - 2 * kFrame);  // the tap's press lands 0.1 s after the opening
-    TapBlocker(panel);
+    TapBlocker();
     EXPECT_TRUE(panel->isVisible());
     StepSeconds(0.1f);
-    TapBlocker(panel);
+    TapBlocker();
     EXPECT_FALSE(panel->isVisible());
     TapAt(engine::RectTransformUtility::ScreenRect(panel->pannel.Get()).Center());
     EXPECT_FALSE(panel->isVisible());
@@ -228,7 +229,7 @@ TEST_F(PausePanelTest, TheBackKeyPausesAndResumesAndTheBlockerResumes) {
 
     PauseManager::SetPause(true);
     StepSeconds(0.3f);
-    TapBlocker(panel);
+    TapBlocker();
     EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_FALSE(panel->isVisible());
 }

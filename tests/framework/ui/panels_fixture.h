@@ -6,7 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/data/resources.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -20,6 +22,9 @@ class PanelsTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        // The game's folder and nothing cached, whatever an earlier test of the same process used.
+        engine::Application::SetAssetsPath({});
+        engine::Resources::UnloadAll();
         engine::Screen::SetSize(1280, 720);
         engine::Input::Reset();
         engine::UiInput::Reset();

@@ -278,6 +278,10 @@ TEST_F(WarningPanelWithoutTemplateTest, APartMissingFromTheTemplateMakesItsSette
     EXPECT_FALSE(box->is_empty_template);
     Step(3);
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
+    for (const char* part : {"warning_text", "tigle_text", "toggle", "image", "accept_button", "cancel_button", "process_indicator"})
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                 std::string("QLM.WarningPanel: the template \"WarningPanel\" has no ") + part + "; that part is left out"))
+            << part;
     TapAt({10, 10});  // with no frame every click is a background click, and none is set
     EXPECT_FALSE(box->disposed);
 }
@@ -287,7 +291,7 @@ TEST_F(WarningPanelWithoutTemplateTest, APartMissingFromTheTemplateMakesItsSette
 class ServiceMessageTest : public PanelsTest {};
 
 TEST_F(ServiceMessageTest, ANewShowCancelsThePendingHide) {
-    ServiceMessage::Show("first", 2);
+    ASSERT_FALSE(ServiceMessage::Show("first", 2)->is_empty_template);
     EXPECT_TRUE(ServiceMessage::IsShown());
     StepSeconds(1);
     ServiceMessage::Show("second", 0);

@@ -166,7 +166,9 @@ TEST_F(FinderTest, TapsOnTheField) {
         for (const auto& e : Finder()->IngredientsToFind()) found += e->ItemIsFound ? 1 : 0;
         EXPECT_EQ(found, c.foundTypes);
         EXPECT_EQ(Finder()->RandSearchedTypes().Count(), 7 - c.foundTypes);
-        if (c.wrongSound) EXPECT_TRUE(go->GetComponent<engine::BoxCollider2D>()->Enabled());
+        if (c.wrongSound) {
+            EXPECT_TRUE(go->GetComponent<engine::BoxCollider2D>()->Enabled());
+        }
     }
 }
 
@@ -280,7 +282,9 @@ TEST_F(FinderTest, AHintComesAfterFiveQuietSecondsAndAHintedObjectFliesAtOnce) {
     Seconds(0.2f);
     engine::GameObject* go = hinted();
     ASSERT_NE(go, nullptr);
-    if (SearchedType(0) != Name::CemeteryFireflies) EXPECT_EQ(go, OnField(SearchedType(0)));  // the first entry's
+    if (SearchedType(0) != Name::CemeteryFireflies) {
+        EXPECT_EQ(go, OnField(SearchedType(0)));  // the first entry's
+    }
     const engine::Vector3 before = go->GetTransform()->Position();
     Tap(go);
     EXPECT_TRUE(log_.Contains("stop showing"));

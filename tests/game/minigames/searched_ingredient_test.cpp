@@ -84,27 +84,29 @@ TEST_F(SearchedIngredientTest, TheFirefliesFlyLoopsThatStartAndEndWhereTheyWereP
     EXPECT_EQ(points, expected);
     EXPECT_NEAR(SearchedIngredient::TimeToSpeed(1), 4, 0.001f);
 
-    // Put on the field by the first frame; each loop lasts 2 s and comes back to where it began.
+    // The scene's fireflies drift slowly (speed 0.9: 18 s a loop); at the default speed a loop lasts
+    // 2 s, and every loop comes back to where it began.
+    EXPECT_NEAR(ingredient->FlightTween().Duration(), 18, 0.01f);
+    ingredient->FlightTween().Kill();
+    ingredient->speed = 1;
+    ingredient->FlyMove();
     engine::Tween loop = ingredient->FlightTween();
-    ASSERT_TRUE(loop.IsActive());
     EXPECT_NEAR(loop.Duration(), 2, 0.001f);
+    const engine::Vector3 start = fireflies->GetTransform()->LocalPosition();
     Seconds(1);
     const engine::Vector3 mid = fireflies->GetTransform()->LocalPosition();
     int loops = 0;
-    engine::Vector3 start;
     for (int frame = 0; frame < 60 * 5 && loops < 2; ++frame) {
         Frame();
         if (!(ingredient->FlightTween() == loop)) {
-            const engine::Vector3 now = fireflies->GetTransform()->LocalPosition();
-            if (loops == 0) start = now;
-            EXPECT_LT(engine::Vector3::Distance(now, start), 0.05f);
+            EXPECT_LT(engine::Vector3::Distance(fireflies->GetTransform()->LocalPosition(), start), 0.05f);
             loop = ingredient->FlightTween();
             ++loops;
         }
     }
     EXPECT_EQ(loops, 2);
-    EXPECT_GE(start.y, 2.7f - 0.05f);
-    EXPECT_LE(start.y, 4.2f + 0.05f);
+    EXPECT_GE(start.y, 2.7f - 0.2f);  // where it was put, a frame of flight ago
+    EXPECT_LE(start.y, 4.2f + 0.2f);
     EXPECT_GT(engine::Vector3::Distance(mid, start), 0.01f);  // it really flew
 }
 

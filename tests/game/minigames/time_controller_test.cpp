@@ -121,7 +121,9 @@ TEST_F(TimeControllerTest, PenaltiesInTheirEdgeCases) {
         Seconds(c.wait);
         EXPECT_EQ(overs, c.overs);
         EXPECT_EQ(dial->IsCounting(), c.counting);
-        if (c.counting) EXPECT_LT(dial->LeftTime(), c.left - 0.2f);
+        if (c.counting) {
+            EXPECT_LT(dial->LeftTime(), c.left - 0.2f);
+        }
         dial->StopCount();
     }
 }

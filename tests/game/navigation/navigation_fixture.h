@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "audio/audio_controller_base.h"
 #include "audio/audio_l10n_module.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -13,8 +14,10 @@
 #include "engine/engine_types.h"
 #include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
+#include "framework/services/pause_manager.h"
 #include "game/data/game_data_fixture.h"
 #include "game/navigation/navigation_module.h"
+#include "localization/init_localization.h"
 
 namespace game::testing {
 
@@ -27,8 +30,14 @@ protected:
         RegisterNavigationModule();
         engine::Application::SetAssetsPath(std::string(POTIONSHOP_SOURCE_DIR) + "/assets");
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        // The sounds are found by name once localization has read the sound folders.
+        QLM::InitLocalization::Init();
+        // The audio groups and the pause outlive a test in one process: each test starts with the
+        // sound on and the game running.
+        QLM::AudioControllerBase::MuteAllStreams(false);
     }
     void TearDown() override {
+        QLM::PauseManager::SetPause(false);
         engine::Tweens::Reset();
         GameDataTest::TearDown();
         engine::Resources::UnloadAll();

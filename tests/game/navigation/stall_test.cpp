@@ -51,10 +51,12 @@ TEST_F(StallTest, APurchaseNeedsTheWholePriceAndAddsTheItemAndSixDistinctCommons
         }
         const bool common = c.item == Name::Toad;
         EXPECT_EQ(added, c.bought ? 6 + (common ? 1 : 0) : 0);
-        if (!c.bought) EXPECT_EQ(raised, 0);
         // Six distinct commons; a bought common may be one of them and then gains 2.
-        if (c.bought) EXPECT_EQ(raised, Stock(c.item) - before == 2 ? 6 : common ? 7 : 6);
-        if (!common) EXPECT_EQ(Stock(c.item), before + (c.bought ? 1 : 0));
+        const int expected_raised = !c.bought ? 0 : (common && Stock(c.item) - before == 1) ? 7 : 6;
+        EXPECT_EQ(raised, expected_raised);
+        if (!common) {
+            EXPECT_EQ(Stock(c.item), before + (c.bought ? 1 : 0));
+        }
         Stall()->OnBuy = {};
     }
 }
