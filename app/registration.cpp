@@ -8,6 +8,7 @@
 #include "game/data/game_data_module.h"
 #include "game/minigames/minigames_module.h"
 #include "game/navigation/navigation_module.h"
+#include "game/shop/shop_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
     game::RegisterNavigationModule();
+    game::RegisterShopModule();
     game::RegisterMiniGamesModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
