@@ -10,15 +10,22 @@
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/key_listener.h"
+#include "framework/services/linker.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/services/obsoleted_object_component.h"
 #include "framework/services/ordered_scene_object.h"
 #include "framework/services/ordered_views_manager.h"
 #include "framework/services/pause_manager.h"
 #include "framework/services/service_fade.h"
 #include "framework/services/startup_hooks.h"
 #include "framework/services/tween_setup.h"
+#include "framework/settings/framework_config.h"
 #include "framework/settings/qlm_settings.h"
+#include "framework/store/application_info.h"
+#include "framework/store/check_version_module.h"
 #include "framework/store/external_links_manager.h"
+#include "framework/store/store_module.h"
+#include "framework/store/wait_allow_internet.h"
 #include "framework/ui/canvas_blocker.h"
 #include "framework/ui/framework_ui.h"
 #include "framework/ui/orientation_monitor.h"
@@ -35,8 +42,11 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
     engine::TypeRegistry::Register<KeyListener>("KeyListener");
+    engine::TypeRegistry::Register<ObsoletedObjectComponent>("ObsoletedObjectComponent");
     RegisterFrameworkUi();
+    Linker::RegisterLinkers();
     RegisterScenesModule();
+    RegisterStoreModule();
 
     StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::PauseManager, "PauseManager.StaticAwake",
                       &PauseManager::StaticAwake);
@@ -69,6 +79,10 @@ void ResetFrameworkModule() {
     KeyListener::Reset();
     OrientationMonitor::Reset();
     ExternalLinksManager::Reset();
+    FrameworkConfig::Reset();
+    ApplicationInfo::ResetCurrent();
+    CheckVersionModule::OnVersionChecked().Clear();
+    WaitAllowInternet::isUseWiFiOnly = false;
 }
 
 }  // namespace QLM

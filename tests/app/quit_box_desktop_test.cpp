@@ -27,11 +27,10 @@ constexpr int kFrameX = 640, kFrameY = 200;
 
 class QuitBoxDesktopTest : public AppTest {
 protected:
-    // Runs the desktop game on the script, which first lets the main menu settle and opens the
-    // box. The waits count frames: the window's frames last as long as the machine takes, and N
-    // frames hold at least N / 60 s of game time, however slow the machine.
+    // Runs the desktop game on the script, which first waits (with room for a slow machine) for
+    // the main menu to settle and opens the box.
     std::unique_ptr<Texture2D> Run(const std::string& then) {
-        root_.Write("script.scn", "frames 150\nexpect scene MainMenu\nkey back\nframes 20\n" + then);
+        root_.Write("script.scn", "wait 2.5\nexpect scene MainMenu\nkey back\nframes 20\n" + then);
         Options options;
         options.window_width = 1280;
         options.window_height = 720;
@@ -69,7 +68,7 @@ TEST_F(QuitBoxDesktopTest, EscapeShowsTheQuestionInTheWindow) {
 
 TEST_F(QuitBoxDesktopTest, AClickOnCancelRemovesIt) {
     REQUIRE_DISPLAY_OR_RERUN();
-    auto shot = Run(std::string("tap ") + kBox + "/CancelButton\nframes 42\nexpect inactive " + kBox + "\n");
+    auto shot = Run(std::string("tap ") + kBox + "/CancelButton\nwait 0.7\nexpect inactive " + kBox + "\n");
     ASSERT_EQ(exit_code_, 0);
     ASSERT_TRUE(shot);
     EXPECT_FALSE(FrameColour(shot->GetPixel32(kFrameX, kFrameY)));
