@@ -51,12 +51,11 @@ std::optional<engine::Color> SavedColor() {
 TransformationManager::AccessoryTransformation::AccessoryTransformation(engine::Transform* personage, Name potion,
                                                                         const Kind& kind)
     : BaseTransformation(personage, potion), kind_(kind) {
-    engine::Transform* group = nullptr;
-    if (!TransformationManagerUtils::GetAccessoryTransform(personage))
-        Part(TransformationManagerUtils::kAccessoryPath);  // logs the missing node
-    else
-        group = Part(std::string(TransformationManagerUtils::kAccessoryPath) + "/" + kind.group);
-    if (group) AccessoryRender = FindAccessory(group);
+    // Whichever of the node and the group is missing is the one logged.
+    const std::string node = TransformationManagerUtils::kAccessoryPath;
+    const bool has_node = TransformationManagerUtils::GetAccessoryTransform(personage) != nullptr;
+    if (engine::Transform* group = Part(has_node ? node + "/" + kind.group : node))
+        AccessoryRender = FindAccessory(group);
     if (kind.tinted) Tint();
 }
 
@@ -79,7 +78,8 @@ engine::SpriteRenderer* TransformationManager::AccessoryTransformation::FindAcce
         auto* render = root->GetChild(i)->GetGameObject()->GetComponent<engine::SpriteRenderer>();
         if (render && render->GetSprite() && render->GetSprite()->Name() == target->Name()) return render;
     }
-    engine::Debug::LogError("Transformation: no drawing \"" + target->Name() + "\" under " + root->GetGameObject()->Name());
+    engine::Debug::LogError("Transformation: no drawing \"" + target->Name() + "\" under " +
+                            root->GetGameObject()->Name());
     return nullptr;
 }
 

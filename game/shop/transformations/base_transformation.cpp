@@ -22,15 +22,17 @@ constexpr float kCrossFadeOffset = 0.075f;
 BaseTransformation::BaseTransformation(engine::Transform* personage, Name potion) : _personage(personage) {
     if (personage) _animator = personage->GetGameObject()->GetComponentInChildren<engine::Animator>(true);
     // A potion without a row is refused by the factory, which logs it; its plain script plays no clip.
-    if (TransformationData::HasAnimation(potion)) Animation = std::string(TransformationData::GetAnimation(potion).Action);
+    if (TransformationData::HasAnimation(potion))
+        Animation = std::string(TransformationData::GetAnimation(potion).Action);
 }
 
 engine::Transform* BaseTransformation::Part(const std::string& path) const {
     engine::Transform* personage = _personage.Get();
     engine::Transform* part = personage ? personage->Find(path) : nullptr;
     if (!part)
-        engine::Debug::LogError("Transformation: " + (personage ? personage->GetGameObject()->Name() : std::string("the customer")) +
-                                " has no \"" + path + "\"");
+        engine::Debug::LogError(
+            "Transformation: " + (personage ? personage->GetGameObject()->Name() : std::string("the customer")) +
+            " has no \"" + path + "\"");
     return part;
 }
 

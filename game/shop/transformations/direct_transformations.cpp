@@ -112,7 +112,8 @@ engine::Routine TransformationManager::ElectraTransformation::TransformationLogi
 TransformationManager::ColorTransformation::ColorTransformation(engine::Transform* personage, Name potion)
     : BaseTransformation(personage, potion) {
     const Name variant = DataBase::NeedPotionData().Name;
-    if (TransformationData::HasAnimation(variant)) Animation = std::string(TransformationData::GetAnimation(variant).Action);
+    if (TransformationData::HasAnimation(variant))
+        Animation = std::string(TransformationData::GetAnimation(variant).Action);
 }
 
 engine::Routine TransformationManager::ColorTransformation::TransformationLogic() {

@@ -48,7 +48,8 @@ engine::Routine TransformationManager::SuperTransformation::DrinkAndVanish() {
     Play(kVanishSound);
     engine::Tween vanish;
     if (engine::Transform* customer = _personage.Get())
-        vanish = engine::Tweens::Scale(customer, engine::Vector3::Zero, kVanishSeconds).SetLink(customer->GetGameObject());
+        vanish =
+            engine::Tweens::Scale(customer, engine::Vector3::Zero, kVanishSeconds).SetLink(customer->GetGameObject());
     co_await WaitFor(vanish, kVanishSeconds);
 }
 

@@ -50,7 +50,7 @@ public:
     class DragonBreathTransformation;
     class ElectraTransformation;
 
-    // The creation function of each potion's script, in the order the scripts were designed.
+    // The creation function of each potion's script: 23 rows, one per potion that has a script.
     static const OrderedTable<Name, Factory, 23>& Data();
 
     // The transformation of DataBase::NeedPotion() on that customer.

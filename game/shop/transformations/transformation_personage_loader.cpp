@@ -5,7 +5,9 @@
 
 namespace game {
 
-engine::GameObject* TransformationPersonageLoader::Load(const std::string& name) { return LoadTemplate(kFolder + name); }
+engine::GameObject* TransformationPersonageLoader::Load(const std::string& name) {
+    return LoadTemplate(kFolder + name);
+}
 
 engine::GameObject* TransformationPersonageLoader::LoadTemplate(const std::string& path) {
     engine::GameObject* pref = engine::Resources::Load<engine::GameObject>(path);

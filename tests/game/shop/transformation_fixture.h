@@ -144,7 +144,8 @@ private:
     struct Line {
         float took_at = -1, script_at = -1, ended_at = -1;
     };
-    static engine::Routine Drive(BaseTransformation* t, engine::Ref<engine::Transform> bottle, std::shared_ptr<Line> line) {
+    static engine::Routine Drive(BaseTransformation* t, engine::Ref<engine::Transform> bottle,
+                                 std::shared_ptr<Line> line) {
         line->took_at = engine::Time::GetTime();
         co_await t->GetBottle(bottle);
         line->script_at = engine::Time::GetTime();

@@ -189,7 +189,9 @@ TEST_F(TransformationRulesTest, MissingSceneDataIsLoggedAndTheScriptKeepsItsTime
         End end;
     };
     auto destroy = [](const std::string& path) {
-        return [path](const Staged& s) { engine::Object::DestroyImmediate(s.buyer->Transform()->Find(path)->GetGameObject()); };
+        return [path](const Staged& s) {
+            engine::Object::DestroyImmediate(s.buyer->Transform()->Find(path)->GetGameObject());
+        };
     };
     // A template that does not load.
     const std::string broken = (folder_ / "broken.prefab.json").string();
@@ -202,17 +204,19 @@ TEST_F(TransformationRulesTest, MissingSceneDataIsLoggedAndTheScriptKeepsItsTime
     const std::vector<Case> cases = {
         {"hand", 1, destroy(BuyerController::kHandPath), "WeaponLFake", 8, End::InPlace},
         {"mouth", 39, destroy(BaseTransformation::kMouthPath), "Mouth/Mouth", 15, End::Shrunk},
-        {"bottle", 7, [](const Staged& s) { s.bottle->GetGameObject()->SetName("Bottle"); }, "Potion(Clone)", 13, End::Gone},
+        {"bottle", 7, [](const Staged& s) { s.bottle->GetGameObject()->SetName("Bottle"); }, "Potion(Clone)", 13,
+         End::Gone},
         {"accessory node", 5, destroy(accessory), "ACCESSORY\"", 8.5f, End::InPlace},
         {"group", 16, destroy(accessory + "/_MOUNTH"), "_MOUNTH", 9.5f, End::InPlace},
         {"drawing", 2, destroy(accessory + "/_EYES/EYES_1"), "no drawing \"EYES_1\"", 9.5f, End::InPlace},
-        {"figure", 10, no_template("Game/Transformation/Dino"), "no template \"Game/Transformation/Dino\"", 15.5f, End::Shrunk},
+        {"figure", 10, no_template("Game/Transformation/Dino"), "no template \"Game/Transformation/Dino\"", 15.5f,
+         End::Shrunk},
         {"elemental", 14, no_template("Game/Elemental/ElementalFirePlomp"),
-         "no template \"Game/Elemental/ElementalFirePlomp\"", 13,
-         End::Gone},
-        {"effect", 12, no_template("Game/Transformation/Light"), "no template \"Game/Transformation/Light\"", 6.25f, End::InPlace},
-        {"seller", 3, [](const Staged&) { engine::Object::DestroyImmediate(Seller()->GetGameObject()); }, "no seller", 5.2f,
-         End::Lifted},
+         "no template \"Game/Elemental/ElementalFirePlomp\"", 13, End::Gone},
+        {"effect", 12, no_template("Game/Transformation/Light"), "no template \"Game/Transformation/Light\"", 6.25f,
+         End::InPlace},
+        {"seller", 3, [](const Staged&) { engine::Object::DestroyImmediate(Seller()->GetGameObject()); }, "no seller",
+         5.2f, End::Lifted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

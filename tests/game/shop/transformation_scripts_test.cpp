@@ -64,8 +64,10 @@ std::vector<Row> Rows() {
     auto replaced = [](const char* leave) {
         return std::vector<H>{{"piet", 1.35f}, {"kill_pumpkin", 5}, {"Glompo golos", 6}, {leave, 8.5f}};
     };
+    // clang-format off
     return {
-        {Name::EssenceOfColor, 6, 1.15f, 12, 4.75f, {{"piet", 2.1f}, {"show_ghost", 4.75f}, {"shagi", 9}}, End::AtStart, {}},
+        {Name::EssenceOfColor, 6, 1.15f, 12, 4.75f, {{"piet", 2.1f}, {"show_ghost", 4.75f}, {"shagi", 9}},
+         End::AtStart, {}},
         {Name::ElixirOfHairGrowth, 4, 1.15f, 7.5f, 3.5f, accessory("pere11"), End::InPlace, {}},
         {Name::ElixirOfTheLips, 16, 1.15f, 9.5f, 3.5f, accessory("pere11"), End::InPlace, {}},
         {Name::ElixirOfTheBeard, 1, 1.15f, 8, 3.5f, accessory("pere11"), End::InPlace, {}},
@@ -89,7 +91,8 @@ std::vector<Row> Rows() {
          {{"Dino(Clone)", kEarlier, 6, kNever, 15.5f, false}}},
         {Name::TransformationsDressings, 34, 1.15f, 15.5f, 7, replaced("ghost2"), End::Shrunk,
          {{"Pumpkin(Clone)", kEarlier, 6, kNever, 15.5f, false}}},
-        {Name::ElixirYouth, 17, 1.6f, 8.75f, 6.75f, {{"piet", 0.35f}, {"pere5", 5}, {"dragon_breath", 6.75f}}, End::Mama, {}},
+        {Name::ElixirYouth, 17, 1.6f, 8.75f, 6.75f, {{"piet", 0.35f}, {"pere5", 5}, {"dragon_breath", 6.75f}},
+         End::Mama, {}},
         {Name::ElixirForColds, 46, 1.6f, 6.5f, 4.5f, {{"piet", 0.35f}, {"pere1", 4.5f}}, End::InPlace, {}},
         {Name::ElixirAntipyretic, 42, 1.6f, 5, 2.5f, {{"piet", 0.35f}, {"magic_spell3", 2.5f}}, End::InPlace, {}},
         {Name::PotionOfTheFirefly, 12, 1.6f, 6.25f, 4.5f, {{"piet", 0.35f}, {"pere4", 2.75f}, {"show_ghost", 4.5f}},
@@ -101,6 +104,7 @@ std::vector<Row> Rows() {
         {Name::Electra, 31, 1.6f, 6, 3, {{"piet", 0.35f}, {"electric2", 3}, {"electric1", 6}}, End::InPlace,
          {{"Electra(Clone)", 3, 3, 3, kWithCustomer, true}}},
     };
+    // clang-format on
 }
 
 // What was seen of one made object, in seconds after the script started.
@@ -151,7 +155,8 @@ TEST_F(TransformationScriptsTest, EveryPotionTakesDrinksChangesAndLeavesOnTime) 
                     continue;
                 }
                 if (o.made == kNever) o.made = now;
-                if (o.shows == kNever && go->ActiveInHierarchy() && go->GetTransform()->LocalScale().x > 0) o.shows = now;
+                if (o.shows == kNever && go->ActiveInHierarchy() && go->GetTransform()->LocalScale().x > 0)
+                    o.shows = now;
                 if (o.plays == kNever && Plays(go)) o.plays = now;
                 o.attached = customer && go->GetTransform()->Parent() == customer.Get();
             }
@@ -162,8 +167,7 @@ TEST_F(TransformationScriptsTest, EveryPotionTakesDrinksChangesAndLeavesOnTime) 
         ExpectAt(run.take, row.take, 3, "take");
         ExpectAt(run.length, row.length, 8, "length");
         std::vector<testing::Heard> reactions, heard;
-        for (const testing::Heard& h : run.sounds)
-            (IsReaction(h) ? reactions : heard).push_back(h);
+        for (const testing::Heard& h : run.sounds) (IsReaction(h) ? reactions : heard).push_back(h);
         ASSERT_EQ(reactions.size(), 1u);
         ExpectAt(reactions[0].at, row.reaction, 8, "reaction");
         ASSERT_EQ(heard.size(), row.sounds.size());
