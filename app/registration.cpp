@@ -7,6 +7,7 @@
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
+#include "services/analytics/analytics_module.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterAll() {
     game::RegisterGameDataModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
+    QLM::RegisterAnalyticsModule();
 }
 
 }  // namespace app

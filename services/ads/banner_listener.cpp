@@ -1,0 +1,41 @@
+#include "services/ads/banner_listener.h"
+
+#include "services/ads/ads_manager.h"
+
+namespace QLM {
+
+void BannerListener::OnEnable() {
+    UpdateBannerPanel();
+    AdsManager::OnAdsEnabled += engine::Action<bool>(this, &BannerListener::OnAdsEnabled);
+    AdsManager::OnBannerHidden += engine::Action<>(this, &BannerListener::UpdateBannerPanel);
+    AdsManager::OnBannerShown += engine::Action<>(this, &BannerListener::UpdateBannerPanel);
+}
+
+void BannerListener::OnDisable() {
+    AdsManager::OnAdsEnabled -= engine::Action<bool>(this, &BannerListener::OnAdsEnabled);
+    AdsManager::OnBannerHidden -= engine::Action<>(this, &BannerListener::UpdateBannerPanel);
+    AdsManager::OnBannerShown -= engine::Action<>(this, &BannerListener::UpdateBannerPanel);
+}
+
+void BannerListener::OnAdsEnabled(bool /*enabled*/) { UpdateBannerPanel(); }
+
+void BannerListener::UpdateBannerPanel() {
+    if (AdsManager::GetBannerVisible())
+        BannerUpdated(AdsManager::GetBannerSizeInPX(), GetAnchor(AdsManager::GetAdPos()));
+    else
+        BannerUpdated({0, 0}, GetAnchor(BannerPosition::BottomCenter));
+}
+
+engine::Vector2 BannerListener::GetAnchor(engine::BannerPosition position) {
+    switch (position) {
+        case BannerPosition::TopCenter: return {0.5f, 1};
+        case BannerPosition::TopLeft: return {0, 1};
+        case BannerPosition::TopRight: return {1, 1};
+        case BannerPosition::BottomCenter: return {0.5f, 0};
+        case BannerPosition::BottomLeft: return {0, 0};
+        case BannerPosition::BottomRight: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace QLM
