@@ -1,7 +1,9 @@
 #include "registration.h"
 
 #include "audio/audio_l10n_module.h"
+#include "audio/vibration.h"
 #include "engine/engine_types.h"
+#include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
 #include "localization/localization_module.h"
@@ -19,6 +21,8 @@ void RegisterAll() {
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     QLM::RegisterAnalyticsModule();
+    // The device's vibrator, where the game's vibration plug-in looks for it.
+    engine::SimulatedVibrator::Install(QLM::Vibration::native_class_path);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_module.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
+#include "engine/platform/platform_module.h"
 #include "engine/pool/pool_module.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/ui_module.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
     RegisterRenderModule();
     RegisterInputModule();
     RegisterPhysicsModule();
+    RegisterPlatformModule();
     RegisterPoolModule();
     RegisterUiModule();
 }

@@ -1,6 +1,6 @@
 #pragma once
 namespace QLM {
-// Links localization into the framework (the current language of its messages). Calling it again
-// changes nothing.
+// Registers localization's scene components and links localization into the framework (the
+// current language and the texts of its messages). Calling it again changes nothing.
 void RegisterLocalizationModule();
 }  // namespace QLM

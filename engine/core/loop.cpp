@@ -29,6 +29,7 @@ struct RunAtLoad {
 struct State {
     std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> hooks;
     std::vector<RunAtLoad> run_at_load;
+    std::vector<std::function<void()>> quit_hooks;
     int next_id = 1;
     int in_frame = 0;
     bool quit = false;
@@ -114,7 +115,11 @@ void Loop::Quit() {
     Lifecycle::ForEachActiveBehaviour([](Behaviour* b) { Lifecycle::Call([&] { b->OnApplicationQuit(); }); });
     s.quit = true;
     SceneManager::Shutdown();
+    auto hooks = s.quit_hooks;
+    for (auto& h : hooks) Lifecycle::Call(h);
 }
+
+void Loop::AddQuitHook(std::function<void()> hook) { S().quit_hooks.push_back(std::move(hook)); }
 
 bool Loop::HasQuit() { return S().quit; }
 

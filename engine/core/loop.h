@@ -31,8 +31,10 @@ public:
     // Application events to every active behaviour.
     static void SendApplicationPause(bool paused);
     static void SendApplicationFocus(bool focused);
-    // OnApplicationQuit to every active behaviour, then every scene is destroyed.
+    // OnApplicationQuit to every active behaviour, then every scene is destroyed, then the quit
+    // hooks run (engine services that must let go of the system: open network requests).
     static void Quit();
+    static void AddQuitHook(std::function<void()> hook);
     static bool HasQuit();
 };
 

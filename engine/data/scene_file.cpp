@@ -53,6 +53,10 @@ public:
 
     Json Encode(const Object* obj) override {
         if (!obj) return nullptr;
+        // A transform is written as part of its object, without an id of its own: name the object,
+        // which reads back as its transform where one is wanted.
+        if (auto* t = dynamic_cast<const Transform*>(obj))
+            if (auto it = ids.find(t->GetGameObject()); it != ids.end()) return Json{{"ref", it->second}};
         if (auto it = ids.find(obj); it != ids.end()) return Json{{"ref", it->second}};
         std::string path = Resources::PathOf(obj);
         if (!path.empty()) return Json{{"asset", path}};

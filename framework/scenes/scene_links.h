@@ -2,9 +2,10 @@
 // What a scene switch needs of the modules above the framework: the ads layer, analytics and
 // localization. The framework may not include them, so each installs its entry points here when
 // its module registers. Until then the switch runs as with no ad ever visible or shown, no
-// analytics and English texts.
+// analytics and English texts (each text its default).
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/action.h"
 #include "engine/platform/ads_sdk.h"
@@ -32,6 +33,7 @@ public:
 
     // ---- localization ----
     static inline std::function<Language()> currentLanguage;
+    static inline std::function<std::string(const std::string& key, const std::string& def)> getString;
 
     // The calls with their defaults.
     static bool IsFullscreenAdVisible() { return isFullscreenAdVisible && isFullscreenAdVisible(); }
@@ -45,6 +47,7 @@ public:
         if (unsubscribeAdVisibility) unsubscribeAdVisibility(listener);
     }
     static Language CurrentLanguage() { return currentLanguage ? currentLanguage() : Language::English; }
+    static std::string GetString(const std::string& key, const std::string& def) { return getString ? getString(key, def) : def; }
 };
 
 }  // namespace QLM

@@ -43,6 +43,7 @@ void QLMSettingsData::Reflect(engine::FieldVisitor& f) {
     f("localized_local_storage", localized_local_storage);
     f("locale_text_format", locale_text_format);
     f("localized_text_path", localized_text_path);
+    f("text_download_timeout", text_download_timeout);
     f("asset_bundle_storage_enabled", asset_bundle_storage_enabled);
     f("global_bundle_storage_path", global_bundle_storage_path);
     f("custom_global_assets_version", custom_global_assets_version);

@@ -45,6 +45,8 @@ public:
     std::vector<Language> localized_local_storage;
     TextFormat locale_text_format = TextFormat::none;
     PathInfo localized_text_path{"LanguageText/Text", ""};
+    // Seconds a text table download may take; a slower one is a failed download.
+    float text_download_timeout = 10.0f;
     bool asset_bundle_storage_enabled = false;
     std::string global_bundle_storage_path;
     std::uint32_t custom_global_assets_version = PathInfo::without_version_folder;

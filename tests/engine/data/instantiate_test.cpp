@@ -34,6 +34,7 @@ public:
     Ref<GameObject> partner;        // inside the copied hierarchy
     Ref<Holder> sibling;            // a component inside
     Ref<GameObject> outside;        // outside: kept
+    Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
     int awakes = 0;
     void Awake() override { ++awakes; }
@@ -46,6 +47,7 @@ public:
         f("partner", partner);
         f("sibling", sibling);
         f("outside", outside);
+        f("holder", holder);
         f("list", list);
     }
 };
@@ -88,6 +90,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->partner = child;
     a->sibling = b;
     a->outside = outside;
+    a->holder = child->GetTransform();
     a->list = {child, outside};
     src->GetTransform()->SetPosition({5, 0, 0});
 
@@ -106,6 +109,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     EXPECT_EQ(ca->partner.Get(), copy_child);
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
     EXPECT_EQ(ca->outside.Get(), outside);
+    EXPECT_EQ(ca->holder.Get(), copy_child->GetTransform());
     ASSERT_EQ(ca->list.size(), 2u);
     EXPECT_EQ(ca->list[0].Get(), copy_child);
     EXPECT_EQ(ca->list[1].Get(), outside);

@@ -1,0 +1,32 @@
+// The shipped game's start: the first transition preloads the English text table.
+#include <gtest/gtest.h>
+
+#include "engine/core/debug.h"
+#include "engine/platform/application.h"
+#include "localization/localization_manager.h"
+#include "runner.h"
+#include "support/temp_folder.h"
+
+namespace app {
+namespace {
+
+TEST(ShippedTextsTest, TheStartPreloadsTheEnglishTableWithoutWarnings) {
+    testsupport::TempFolder data("shipped_texts_test");
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+    engine::ScopedLogCapture log;
+    Options options;
+    options.headless = true;
+    options.frames = 90;  // the start scene and the first transition
+    options.data_dir = data.Root().string();
+
+    EXPECT_EQ(RunHeadless(options), 0);
+
+    EXPECT_EQ(QLM::LocalizationManager::loaded_text_lang(), QLM::Language::English);
+    EXPECT_EQ(QLM::LocalizationManager::GetString("quit_dialogue", ""), "Do you want to quit ?");
+    EXPECT_EQ(QLM::LocalizationManager::GetString("play_btn", ""), "Play");
+    for (const auto& e : log.entries) EXPECT_NE(e.type, engine::LogType::Warning) << e.message;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+}  // namespace
+}  // namespace app
