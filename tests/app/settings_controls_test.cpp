@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
 #include "localization/sliding_panel.h"
+#include "headless_driver.h"
 #include "runner.h"
 #include "support/temp_folder.h"
 
