@@ -8,6 +8,7 @@
 #include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/navigation/navigation_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     QLM::RegisterFrameworkModule();
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
+    game::RegisterNavigationModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     QLM::RegisterAnalyticsModule();

@@ -5,9 +5,12 @@
 #include "framework/scenes/scenes_module.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
+#include "framework/services/key_listener.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/ordered_scene_object.h"
+#include "framework/services/pause_manager.h"
 #include "framework/services/startup_hooks.h"
+#include "framework/services/tween_setup.h"
 #include "framework/ui/framework_ui.h"
 
 namespace QLM {
@@ -21,11 +24,17 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler>("CoroutineHandler");
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
+    engine::TypeRegistry::Register<KeyListener>("KeyListener");
     RegisterFrameworkUi();
     RegisterScenesModule();
 
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::PauseManager, "PauseManager.StaticAwake",
+                      &PauseManager::StaticAwake);
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::TweenSetup, "TweenSetup.InitDefault",
+                      &TweenSetup::InitDefault);
+
     // The next-frame queue drains every frame, paused or not, from the first frame on.
-    engine::Loop::AddHook(engine::FramePhase::Update, [] { NextFrameCall::Drain(); });
+    engine::Loop::AddHook(engine::FrameStep::QueuedCalls, "QLM.NextFrameCall", [] { NextFrameCall::Drain(); });
 
     engine::Loop::AddRunAtLoad(engine::LoadPhase::BeforeSceneLoad, "QLM.StartupHooks",
                                [] { StartupHooks::Run(engine::LoadPhase::BeforeSceneLoad); });

@@ -54,14 +54,10 @@ void RegisterAnimModule() {
     RegisterJsonAsset<SkeletonData>(".skeleton.json", &SkeletonData::FromJson);
     RegisterJsonAsset<TimelineAsset>(".timeline.json", &TimelineAsset::FromJson);
 
-    // Sequences first (they may start states), then state machines, skeletons, and what follows
-    // the skeletons' bones.
-    Loop::AddHook(FramePhase::Animation, [] {
-        PlayableDirector::UpdateAll();
-        Animator::UpdateAll();
-        SkeletonAnimation::UpdateAll();
-        BoneFollower::UpdateAll();
-    });
+    Loop::AddHook(FrameStep::Sequences, "anim", [] { PlayableDirector::UpdateAll(); });
+    Loop::AddHook(FrameStep::StateMachines, "anim", [] { Animator::UpdateAll(); });
+    Loop::AddHook(FrameStep::Skeletons, "anim", [] { SkeletonAnimation::UpdateAll(); });
+    Loop::AddHook(FrameStep::BoneFollowers, "anim", [] { BoneFollower::UpdateAll(); });
 }
 
 }  // namespace engine

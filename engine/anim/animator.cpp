@@ -36,7 +36,7 @@ void Animator::Reflect(FieldVisitor& f) {
 
 void Animator::OnEnable() {
     ActiveList<Animator>::Add(this);
-    if (!initialized_ || bound_ != controller_.Get()) Rebind();
+    EnsureBound();
 }
 
 void Animator::OnDisable() {
@@ -52,12 +52,13 @@ void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
 void Animator::Rebind() {
     ++rebinds_;
     initialized_ = true;
-    bound_ = controller_.Get();
+    AnimatorController* controller = controller_.Get();
+    bound_ = controller ? controller->Id() : ObjectId{};
     layers_.clear();
     values_.clear();
-    if (!bound_) return;
-    for (const auto& p : bound_->Parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-    const auto& layers = bound_->Layers();
+    if (!controller) return;
+    for (const auto& p : controller->Parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    const auto& layers = controller->Layers();
     for (size_t i = 0; i < layers.size(); ++i) {
         LayerRun run;
         run.weight = i == 0 ? 1.0f : layers[i].defaultWeight;
@@ -66,15 +67,21 @@ void Animator::Rebind() {
     }
 }
 
+AnimatorController* Animator::Bound() const {
+    AnimatorController* c = controller_.Get();
+    return c && c->Id() == bound_ ? c : nullptr;
+}
+
 bool Animator::EnsureBound() {
-    if (!initialized_ || bound_ != controller_.Get()) Rebind();
-    return bound_ != nullptr;
+    AnimatorController* c = controller_.Get();
+    if (!initialized_ || (c ? c->Id() : ObjectId{}) != bound_) Rebind();
+    return Bound() != nullptr;
 }
 
 const AnimatorControllerLayer* Animator::LayerData(int layer) const {
-    AnimatorController* c = controller_.Get();
     // A controller swapped or gone since the last rebind counts as none until the next one.
-    if (!c || c != bound_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
+    AnimatorController* c = Bound();
+    if (!c || layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
     return &c->Layers()[layer];
 }
 
@@ -291,7 +298,7 @@ bool Animator::AdvanceState(int layer, bool next, double to_time) {
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
-    const auto& params = bound_->Parameters();
+    const auto& params = Bound()->Parameters();
     for (const auto& c : t.conditions) {
         if (c.parameterIndex < 0 || c.parameterIndex >= static_cast<int>(values_.size())) return false;
         const Value& v = values_[c.parameterIndex];
@@ -319,10 +326,11 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
-    if (!bound_ || bound_ != controller_.Get()) return;
+    AnimatorController* bound = Bound();
+    if (!bound) return;
     for (const auto& c : t.conditions)
         if (c.parameterIndex >= 0 && c.parameterIndex < static_cast<int>(values_.size()) &&
-            bound_->Parameters()[c.parameterIndex].type == AnimatorControllerParameterType::Trigger)
+            bound->Parameters()[c.parameterIndex].type == AnimatorControllerParameterType::Trigger)
             values_[c.parameterIndex].b = false;
 }
 
@@ -335,8 +343,8 @@ void Animator::UpdateAll() {
 // ---- parameters ----
 
 int Animator::ParameterIndex(const std::string& name, AnimatorControllerParameterType type, bool warn) const {
-    AnimatorController* c = controller_.Get();
-    int i = c && c == bound_ ? c->FindParameter(name) : -1;
+    AnimatorController* c = Bound();
+    int i = c ? c->FindParameter(name) : -1;
     if (i < 0) {
         if (warn)
             Debug::LogWarning("Animator [" + GetGameObject()->Name() + "]: parameter '" + name + "' does not exist.");
@@ -356,8 +364,8 @@ int Animator::ParameterIndex(const std::string& name, AnimatorControllerParamete
 }
 
 int Animator::ParameterIndex(int hash, AnimatorControllerParameterType type) const {
-    AnimatorController* c = controller_.Get();
-    int i = c && c == bound_ ? c->FindParameter(hash) : -1;
+    AnimatorController* c = Bound();
+    int i = c ? c->FindParameter(hash) : -1;
     return i < 0 ? -1 : ParameterIndex(c->Parameters()[i].name, type, true);
 }
 

@@ -134,6 +134,9 @@ private:
     };
 
     bool EnsureBound();
+    // The controller the run-time state was built for, while it is still the one set; null after
+    // a swap or once it is gone. Kept by id: a new controller may live where a freed one lived.
+    AnimatorController* Bound() const;
     const AnimatorControllerLayer* LayerData(int layer) const;
     const AnimatorState* StateData(int layer, int state) const;
     int ResolveLayer(int layer, int state_hash, const std::string& label, int& state) const;
@@ -162,7 +165,7 @@ private:
     };
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
-    AnimatorController* bound_ = nullptr;
+    ObjectId bound_;
     bool initialized_ = false;
     unsigned rebinds_ = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/anim/json_read.h"
 #include "engine/core/debug.h"
+#include "engine/data/json_read.h"
 
 namespace engine {
 
@@ -84,128 +84,128 @@ void AnimatorController::Link() {
 
 namespace {
 
-using namespace json_read;
+// A state plays at most this many times its clip's pace, either way: enough for any effect, and
+// far from the sizes where a frame's time step would lose its precision.
+constexpr float kMaxStateSpeed = 100;
 
-MethodArg EventArgument(const Json& e) {
-    if (auto it = e.find("string"); it != e.end() && it->is_string()) return it->get<std::string>();
-    if (auto it = e.find("float"); it != e.end() && it->is_number()) return it->get<float>();
-    if (auto it = e.find("int"); it != e.end() && it->is_number_integer()) return it->get<int>();
-    if (auto it = e.find("bool"); it != e.end() && it->is_boolean()) return it->get<bool>();
+MethodArg EventArgument(const JsonReader& e) {
+    if (auto text = e.Read<std::string>("string")) return *text;
+    if (auto number = e.Read<float>("float")) return *number;
+    if (auto whole = e.Read<int>("int")) return *whole;
+    if (auto flag = e.Read<bool>("bool")) return *flag;
     return {};
 }
 
-AnimatorStateTransition ReadTransition(const Json& j, const std::string& where, const std::string& source) {
+AnimatorStateTransition ReadTransition(const JsonReader& j, const std::string& where) {
+    const std::string source(j.Source());
     AnimatorStateTransition t;
-    t.destinationName = Text(j, "to");
-    if (auto it = j.find("exitTime"); it != j.end() && it->is_number()) {
+    t.destinationName = j.Text("to");
+    if (auto exit = j.Read<float>("exitTime")) {
         t.hasExitTime = true;
-        t.exitTime = it->get<float>();
+        t.exitTime = *exit;
     }
-    t.duration = Number(j, "duration", 0);
-    t.hasFixedDuration = Flag(j, "fixedDuration", true);
-    t.offset = Number(j, "offset", 0);
-    t.canTransitionToSelf = Flag(j, "canTransitionToSelf", true);
-    if (auto it = j.find("conditions"); it != j.end() && it->is_array()) {
-        for (const Json& c : *it) {
-            AnimatorCondition cond;
-            cond.parameter = Text(c, "parameter");
-            cond.threshold = Number(c, "threshold", 0);
-            std::string mode = Text(c, "mode");
-            if (!mode.empty()) {
-                if (auto m = EnumParse<AnimatorConditionMode>(mode)) {
-                    cond.mode = *m;
-                } else {
-                    Debug::LogWarning(source + ": unknown condition mode '" + mode + "' in " + where);
-                    continue;
-                }
+    t.duration = j.Get<float>("duration", 0);
+    t.hasFixedDuration = j.Get<bool>("fixedDuration", true);
+    t.offset = j.Get<float>("offset", 0);
+    t.canTransitionToSelf = j.Get<bool>("canTransitionToSelf", true);
+    for (const JsonReader& c : j.Objects("conditions")) {
+        AnimatorCondition cond;
+        cond.parameter = c.Text("parameter");
+        cond.threshold = c.Get<float>("threshold", 0);
+        std::string mode = c.Text("mode");
+        if (!mode.empty()) {
+            if (auto m = EnumParse<AnimatorConditionMode>(mode)) {
+                cond.mode = *m;
+            } else {
+                Debug::LogWarning(source + ": unknown condition mode '" + mode + "' in " + where);
+                continue;
             }
-            t.conditions.push_back(cond);
         }
+        t.conditions.push_back(cond);
     }
     return t;
 }
 
+// A parameter's default is of the parameter's type; an Int's is also its Float value and a
+// Float's, cut to a whole number, its Int value.
+void ReadDefault(const JsonReader& p, AnimatorControllerParameter& param) {
+    using Type = AnimatorControllerParameterType;
+    if (param.type == Type::Bool || param.type == Type::Trigger) {
+        param.defaultBool = p.Get<bool>("default", false);
+    } else if (param.type == Type::Int) {
+        param.defaultInt = p.Get<int>("default", 0);
+        param.defaultFloat = static_cast<float>(param.defaultInt);
+    } else if (auto number = p.Read<float>("default")) {
+        param.defaultFloat = *number;
+        param.defaultInt = JsonValue<int>(*p.Find("default")).value_or(0);
+    }
+}
+
 }  // namespace
 
+// Every member is checked where it is read (json_read.h): a wrong one is logged with its place in
+// the document ("layers[0].states[1].speed") and takes its default.
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc, const std::string& source) {
     if (!doc.is_object()) return nullptr;
     auto ctl = std::make_unique<AnimatorController>();
+    const JsonReader top(doc, source);
 
-    auto read_clip = [&](const Json& c) -> AnimationClip* {
-        AnimationClip* clip = ctl->AddClip(Text(c, "name"), Number(c, "length", 0), Flag(c, "loop", false));
-        if (auto ev = c.find("events"); ev != c.end() && ev->is_array()) {
-            for (const Json& e : *ev) {
-                AnimationEvent event;
-                event.time = Number(e, "time", 0);
-                event.functionName = Text(e, "function");
-                event.parameter = EventArgument(e);
-                if (event.functionName.empty()) {
-                    Debug::LogWarning(source + ": an event of clip '" + clip->Name() + "' names no function");
-                    continue;
-                }
-                clip->AddEvent(std::move(event));
+    auto read_clip = [&](const JsonReader& c) -> AnimationClip* {
+        AnimationClip* clip = ctl->AddClip(c.Text("name"), c.Get<float>("length", 0), c.Get<bool>("loop", false));
+        for (const JsonReader& e : c.Objects("events")) {
+            AnimationEvent event;
+            event.time = e.Get<float>("time", 0);
+            event.functionName = e.Text("function");
+            event.parameter = EventArgument(e);
+            if (event.functionName.empty()) {
+                Debug::LogWarning(source + ": an event of clip '" + clip->Name() + "' names no function");
+                continue;
             }
+            clip->AddEvent(std::move(event));
         }
         return clip;
     };
 
-    if (auto it = doc.find("parameters"); it != doc.end() && it->is_array()) {
-        for (const Json& p : *it) {
-            std::string type_name = Text(p, "type");
-            auto type = EnumParse<AnimatorControllerParameterType>(type_name);
-            if (!type) {
-                Debug::LogWarning(source + ": parameter '" + Text(p, "name") + "' has unknown type '" + type_name +
-                                  "'");
-                continue;
-            }
-            ctl->AddParameter(Text(p, "name"), *type);
-            auto& param = ctl->parameters_.back();
-            if (auto d = p.find("default"); d != p.end()) {
-                if (d->is_boolean()) param.defaultBool = d->get<bool>();
-                if (d->is_number()) {
-                    param.defaultFloat = d->get<float>();
-                    param.defaultInt = d->is_number_integer() ? d->get<int>() : static_cast<int>(param.defaultFloat);
-                }
-            }
+    for (const JsonReader& p : top.Objects("parameters")) {
+        std::string type_name = p.Text("type");
+        auto type = EnumParse<AnimatorControllerParameterType>(type_name);
+        if (!type) {
+            Debug::LogWarning(source + ": parameter '" + p.Text("name") + "' has unknown type '" + type_name + "'");
+            continue;
         }
+        ctl->AddParameter(p.Text("name"), *type);
+        ReadDefault(p, ctl->parameters_.back());
     }
-    if (auto it = doc.find("clips"); it != doc.end() && it->is_array())
-        for (const Json& c : *it) read_clip(c);
+    for (const JsonReader& c : top.Objects("clips")) read_clip(c);
 
-    if (auto it = doc.find("layers"); it != doc.end() && it->is_array()) {
-        for (const Json& l : *it) {
-            AnimatorControllerLayer& layer = ctl->AddLayer(Text(l, "name"));
-            layer.defaultWeight = Number(l, "weight", ctl->layers_.size() == 1 ? 1.0f : 0.0f);
-            if (auto st = l.find("states"); st != l.end() && st->is_array()) {
-                for (const Json& s : *st) {
-                    AnimatorState state;
-                    state.name = Text(s, "name");
-                    state.speed = Number(s, "speed", 1);
-                    if (auto c = s.find("clip"); c != s.end()) {
-                        if (c->is_object()) {
-                            state.clip = read_clip(*c);
-                        } else if (c->is_string()) {
-                            state.clip = ctl->FindClip(c->get<std::string>());
-                            if (!state.clip)
-                                Debug::LogWarning(source + ": state '" + state.name + "' names the unknown clip '" +
-                                                  c->get<std::string>() + "'");
-                        }
-                    }
-                    if (auto tr = s.find("transitions"); tr != s.end() && tr->is_array())
-                        for (const Json& t : *tr)
-                            state.transitions.push_back(ReadTransition(t, "state " + state.name, source));
-                    layer.states.push_back(std::move(state));
+    for (const JsonReader& l : top.Objects("layers")) {
+        AnimatorControllerLayer& layer = ctl->AddLayer(l.Text("name"));
+        layer.defaultWeight = l.Get<float>("weight", ctl->layers_.size() == 1 ? 1.0f : 0.0f);
+        for (const JsonReader& s : l.Objects("states")) {
+            AnimatorState state;
+            state.name = s.Text("name");
+            state.speed = s.Get<float>("speed", 1, -kMaxStateSpeed, kMaxStateSpeed);
+            if (const Json* c = s.Find("clip")) {
+                if (c->is_object()) {
+                    state.clip = read_clip(JsonReader(*c, source, s.PathOf("clip")));
+                } else if (auto name = s.Read<std::string>("clip")) {
+                    state.clip = ctl->FindClip(*name);
+                    if (!state.clip)
+                        Debug::LogWarning(source + ": state '" + state.name + "' names the unknown clip '" + *name +
+                                          "'");
                 }
             }
-            if (auto any = l.find("anyState"); any != l.end() && any->is_array())
-                for (const Json& t : *any) layer.anyStateTransitions.push_back(ReadTransition(t, "any state", source));
-            if (std::string def = Text(l, "default"); !def.empty()) {
-                layer.defaultState = layer.FindState(def);
-                if (layer.defaultState < 0) {
-                    Debug::LogWarning(source + ": layer '" + layer.name + "' has the unknown default state '" + def +
-                                      "'");
-                    layer.defaultState = 0;
-                }
+            for (const JsonReader& t : s.Objects("transitions"))
+                state.transitions.push_back(ReadTransition(t, "state " + state.name));
+            layer.states.push_back(std::move(state));
+        }
+        for (const JsonReader& t : l.Objects("anyState"))
+            layer.anyStateTransitions.push_back(ReadTransition(t, "any state"));
+        if (std::string def = l.Text("default"); !def.empty()) {
+            layer.defaultState = layer.FindState(def);
+            if (layer.defaultState < 0) {
+                Debug::LogWarning(source + ": layer '" + layer.name + "' has the unknown default state '" + def + "'");
+                layer.defaultState = 0;
             }
         }
     }

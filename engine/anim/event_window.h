@@ -28,16 +28,16 @@ template <class F>
 bool ForEachPassedTime(const std::vector<float>& times, float length, bool loop, const PlaybackWindow& w, F&& fire) {
     if (times.empty() || !(w.to > w.from || (w.include_from && w.to >= w.from))) return true;
     const bool repeats = loop && length > 0;
-    int first_pass = 0;
-    int last_pass = 0;
+    // Passes are counted in double: a fast state or a long run goes past the passes an int counts.
+    double first_pass = 0;
+    int passes = 1;
     if (repeats) {
-        first_pass = static_cast<int>(std::floor(w.from / length));
-        if (first_pass < 0) first_pass = 0;
-        double last = std::floor(w.to / length);
-        last_pass = static_cast<int>(std::min(last, static_cast<double>(first_pass + kMaxPassesPerStep - 1)));
+        first_pass = std::max(0.0, std::floor(w.from / length));
+        const double span = std::floor(w.to / length) - first_pass;
+        passes = span < 0 ? 0 : span < kMaxPassesPerStep ? static_cast<int>(span) + 1 : kMaxPassesPerStep;
     }
-    for (int pass = first_pass; pass <= last_pass; ++pass) {
-        const double base = repeats ? pass * static_cast<double>(length) : 0.0;
+    for (int k = 0; k < passes; ++k) {
+        const double base = repeats ? (first_pass + k) * static_cast<double>(length) : 0.0;
         for (size_t i = 0; i < times.size(); ++i) {
             const double at = base + times[i];
             const bool after_start = w.include_from ? at >= w.from : at > w.from;

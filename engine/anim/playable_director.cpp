@@ -54,7 +54,7 @@ void PlayableDirector::Play() {
         Debug::LogWarning("PlayableDirector [" + GetGameObject()->Name() + "]: no sequence to play");
         return;
     }
-    if (!graph_ || built_for_ != asset_.Get()) Build();
+    if (!graph_ || !BuiltForAsset()) Build();
     if (state_ == PlayState::Playing) return;
     state_ = PlayState::Playing;
     played.Invoke(this);
@@ -78,7 +78,7 @@ void PlayableDirector::Stop() {
 
 void PlayableDirector::Evaluate() {
     if (!asset_) return;
-    if (!graph_ || built_for_ != asset_.Get()) Build();
+    if (!graph_ || !BuiltForAsset()) Build();
     EvaluateAt(time_, 0, FrameEvaluationType::Evaluate);
 }
 
@@ -86,7 +86,7 @@ void PlayableDirector::Build() {
     DropGraph();
     TimelineAsset* asset = asset_.Get();
     graph_ = std::make_unique<PlayableGraph>(this, update_mode_);
-    built_for_ = asset;
+    built_for_ = asset->Id();
     const unsigned serial = graph_serial_;
     Ref<PlayableDirector> self(this);
     for (const auto& track : asset->GetOutputTracks()) {
@@ -101,16 +101,18 @@ void PlayableDirector::Build() {
     }
 }
 
+bool PlayableDirector::BuiltForAsset() const { return built_for_ && asset_ && asset_.Id() == built_for_; }
+
 void PlayableDirector::DropGraph() {
     runs_.clear();
     graph_.reset();
-    built_for_ = nullptr;
+    built_for_ = {};
     ++graph_serial_;
 }
 
 bool PlayableDirector::EvaluateAt(double t, double delta, FrameEvaluationType type) {
     // Clips belong to the sequence asset: once it is gone they are not touched.
-    if (!graph_ || built_for_ != asset_.Get()) return false;
+    if (!graph_ || !BuiltForAsset()) return false;
     const unsigned serial = graph_serial_;
     Ref<PlayableDirector> self(this);
     for (size_t i = 0; i < runs_.size(); ++i) {
@@ -139,7 +141,7 @@ bool PlayableDirector::EvaluateAt(double t, double delta, FrameEvaluationType ty
 }
 
 void PlayableDirector::PauseAll(FrameEvaluationType type) {
-    if (!graph_ || built_for_ != asset_.Get()) return;
+    if (!graph_ || !BuiltForAsset()) return;
     const unsigned serial = graph_serial_;
     Ref<PlayableDirector> self(this);
     for (size_t i = 0; i < runs_.size(); ++i) {
@@ -161,7 +163,7 @@ void PlayableDirector::Tick(double delta) {
         Stop();
         return;
     }
-    if (!graph_ || built_for_ != asset_.Get()) Build();
+    if (!graph_ || !BuiltForAsset()) Build();
     time_ += delta;
     const double duration = Duration();
     if (time_ >= duration) {

@@ -75,6 +75,8 @@ private:
 
     void Build();
     void DropGraph();
+    // The built clips belong to the asset set now (and it lives).
+    bool BuiltForAsset() const;
     // Tells every built clip about time t; false when a behaviour rebuilt or dropped the sequence.
     bool EvaluateAt(double t, double delta, FrameEvaluationType type);
     void PauseAll(FrameEvaluationType type);
@@ -91,7 +93,8 @@ private:
     PlayState state_ = PlayState::Paused;
     std::unique_ptr<PlayableGraph> graph_;
     std::vector<ClipRun> runs_;
-    TimelineAsset* built_for_ = nullptr;
+    // The asset the clips were built from, by id: a new asset may live where a freed one lived.
+    ObjectId built_for_;
     unsigned graph_serial_ = 0;
 };
 

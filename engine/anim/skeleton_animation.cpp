@@ -33,16 +33,17 @@ void SkeletonAnimation::SetSkeletonDataAsset(SkeletonData* data) {
     Initialize(true);
 }
 
-bool SkeletonAnimation::IsValid() const { return skeleton_ && bound_ && data_.Get() == bound_; }
+bool SkeletonAnimation::IsValid() const { return skeleton_ && bound_ && data_ && data_.Id() == bound_; }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (IsValid() && !overwrite) return;
     skeleton_.reset();
     state_.reset();
-    bound_ = data_.Get();
-    if (!bound_) return;
-    skeleton_ = std::make_shared<Skeleton>(*bound_);
-    state_ = std::make_shared<AnimationState>(*bound_);
+    SkeletonData* data = data_.Get();
+    bound_ = data ? data->Id() : ObjectId{};
+    if (!data) return;
+    skeleton_ = std::make_shared<Skeleton>(*data);
+    state_ = std::make_shared<AnimationState>(*data);
     if (!initial_skin_.empty() && initial_skin_ != "default") skeleton_->SetSkin(initial_skin_);
     if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
     state_->Apply(*skeleton_);

@@ -73,7 +73,8 @@ private:
     // run-time state; shared so a listener that destroys the component mid-step is safe
     std::shared_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState> state_;
-    SkeletonData* bound_ = nullptr;
+    // The data they were built for, by id: new data may live where freed data lived.
+    ObjectId bound_;
 };
 
 }  // namespace engine

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/anim/json_read.h"
 #include "engine/core/debug.h"
+#include "engine/data/json_read.h"
 
 namespace engine {
-
-using namespace json_read;
 
 const SkeletonData::Attachment* SkeletonData::Skin::Find(int slot, const std::string& attachment) const {
     if (slot < 0 || slot >= static_cast<int>(slots.size())) return nullptr;
@@ -60,14 +58,17 @@ void SortByTime(std::vector<T>& items, std::vector<float>& times) {
 
 }  // namespace
 
+// Every member is checked where it is read (json_read.h): a wrong one is logged with its place in
+// the document ("animations[0].events[1].int") and takes its default.
 std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std::string& source) {
     if (!doc.is_object()) return nullptr;
     auto data = std::make_unique<SkeletonData>();
+    const JsonReader top(doc, source);
 
-    for (const Json& b : Array(doc, "bones")) {
+    for (const JsonReader& b : top.Objects("bones")) {
         Bone bone;
-        bone.name = Text(b, "name");
-        std::string parent = Text(b, "parent");
+        bone.name = b.Text("name");
+        std::string parent = b.Text("parent");
         if (!parent.empty()) {
             bone.parent = data->FindBone(parent);
             if (bone.parent < 0) {
@@ -77,39 +78,40 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
                 bone.parent = data->bones_.empty() ? -1 : 0;
             }
         }
-        bone.x = Number(b, "x", 0);
-        bone.y = Number(b, "y", 0);
-        bone.rotation = Number(b, "rotation", 0);
-        bone.scaleX = Number(b, "scaleX", 1);
-        bone.scaleY = Number(b, "scaleY", 1);
+        bone.x = b.Get<float>("x", 0);
+        bone.y = b.Get<float>("y", 0);
+        bone.rotation = b.Get<float>("rotation", 0);
+        bone.scaleX = b.Get<float>("scaleX", 1);
+        bone.scaleY = b.Get<float>("scaleY", 1);
         data->bones_.push_back(bone);
     }
     if (data->bones_.empty()) data->bones_.push_back({"root"});
 
-    for (const Json& s : Array(doc, "slots")) {
+    for (const JsonReader& s : top.Objects("slots")) {
         Slot slot;
-        slot.name = Text(s, "name");
-        std::string bone = Text(s, "bone");
+        slot.name = s.Text("name");
+        std::string bone = s.Text("bone");
         slot.bone = std::max(0, data->FindBone(bone));
         if (!bone.empty() && data->FindBone(bone) < 0)
             Debug::LogWarning(source + ": slot '" + slot.name + "' names the unknown bone '" + bone + "'");
-        slot.attachment = Text(s, "attachment");
+        slot.attachment = s.Text("attachment");
         data->slots_.push_back(slot);
     }
 
-    for (const Json& k : Array(doc, "skins")) {
+    for (const JsonReader& k : top.Objects("skins")) {
         Skin skin;
-        skin.name = Text(k, "name");
+        skin.name = k.Text("name");
         skin.slots.resize(data->slots_.size());
-        if (auto att = k.find("attachments"); att != k.end() && att->is_object()) {
+        if (const Json* att = k.Object("attachments")) {
             for (auto& [slot_name, entries] : att->items()) {
                 int slot = data->FindSlot(slot_name);
                 if (slot < 0 || !entries.is_object()) {
                     Debug::LogWarning(source + ": skin '" + skin.name + "' names the unknown slot '" + slot_name + "'");
                     continue;
                 }
+                const std::string at = k.PathOf("attachments") + "." + slot_name;
                 for (auto& [att_name, a] : entries.items()) {
-                    std::string sprite = a.is_object() ? Text(a, "sprite") : std::string();
+                    std::string sprite = JsonReader(a, source, at + "." + att_name).Text("sprite");
                     skin.slots[slot][att_name] = {att_name, sprite.empty() ? att_name : sprite};
                 }
             }
@@ -117,11 +119,11 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
         data->skins_.push_back(std::move(skin));
     }
 
-    for (const Json& a : Array(doc, "animations")) {
+    for (const JsonReader& a : top.Objects("animations")) {
         Animation anim;
-        anim.name = Text(a, "name");
+        anim.name = a.Text("name");
         float last_key = 0;
-        if (auto bones = a.find("bones"); bones != a.end() && bones->is_object()) {
+        if (const Json* bones = a.Object("bones")) {
             for (auto& [bone_name, keys] : bones->items()) {
                 BoneTimeline timeline;
                 timeline.bone = data->FindBone(bone_name);
@@ -130,9 +132,9 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
                                       "'");
                     continue;
                 }
-                for (const Json& key : keys) {
-                    BoneKey k{Number(key, "time", 0),     Number(key, "x", 0),      Number(key, "y", 0),
-                              Number(key, "rotation", 0), Number(key, "scaleX", 1), Number(key, "scaleY", 1)};
+                for (const JsonReader& key : JsonReader::ObjectsOf(keys, source, a.PathOf("bones") + "." + bone_name)) {
+                    BoneKey k{key.Get<float>("time", 0),     key.Get<float>("x", 0),      key.Get<float>("y", 0),
+                              key.Get<float>("rotation", 0), key.Get<float>("scaleX", 1), key.Get<float>("scaleY", 1)};
                     last_key = std::max(last_key, k.time);
                     timeline.keys.push_back(k);
                 }
@@ -141,7 +143,7 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
                 if (!timeline.keys.empty()) anim.bones.push_back(std::move(timeline));
             }
         }
-        if (auto slots = a.find("attachments"); slots != a.end() && slots->is_object()) {
+        if (const Json* slots = a.Object("attachments")) {
             for (auto& [slot_name, keys] : slots->items()) {
                 int slot = data->FindSlot(slot_name);
                 if (slot < 0 || !keys.is_array()) {
@@ -149,20 +151,20 @@ std::unique_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
                                       "'");
                     continue;
                 }
-                for (const Json& key : keys) {
-                    anim.attachmentKeys.push_back({slot, Text(key, "name")});
-                    anim.attachmentTimes.push_back(Number(key, "time", 0));
+                for (const JsonReader& key :
+                     JsonReader::ObjectsOf(keys, source, a.PathOf("attachments") + "." + slot_name)) {
+                    anim.attachmentKeys.push_back({slot, key.Text("name")});
+                    anim.attachmentTimes.push_back(key.Get<float>("time", 0));
                     last_key = std::max(last_key, anim.attachmentTimes.back());
                 }
             }
         }
-        for (const Json& e : Array(a, "events")) {
-            anim.events.push_back(
-                {Text(e, "name"), static_cast<int>(Number(e, "int", 0)), Number(e, "float", 0), Text(e, "string")});
-            anim.eventTimes.push_back(Number(e, "time", 0));
+        for (const JsonReader& e : a.Objects("events")) {
+            anim.events.push_back({e.Text("name"), e.Get<int>("int", 0), e.Get<float>("float", 0), e.Text("string")});
+            anim.eventTimes.push_back(e.Get<float>("time", 0));
             last_key = std::max(last_key, anim.eventTimes.back());
         }
-        anim.duration = std::max(0.0f, Number(a, "duration", last_key));
+        anim.duration = std::max(0.0f, a.Get<float>("duration", last_key));
         for (float& t : anim.attachmentTimes) t = std::clamp(t, 0.0f, anim.duration);
         for (float& t : anim.eventTimes) t = std::clamp(t, 0.0f, anim.duration);
         SortByTime(anim.attachmentKeys, anim.attachmentTimes);

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/anim/json_read.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace engine {
-
-using namespace json_read;
 
 namespace {
 
@@ -35,7 +33,7 @@ public:
     }
     Object* Decode(const Json& ref, const std::type_info& wanted) override {
         if (!ref.is_object()) return nullptr;
-        std::string path = Text(ref, "asset");
+        std::string path = JsonReader(ref, source_).Text("asset");
         if (path.empty()) return nullptr;
         Object* o = Resources::LoadAsset(wanted, path);
         if (!o) Debug::LogWarning(source_ + ": no asset at '" + path + "'");
@@ -47,11 +45,12 @@ private:
 };
 
 template <class T>
-void LoadFields(T& target, const Json& j, RefContext& refs) {
-    auto it = j.find("fields");
-    if (it == j.end() || !it->is_object()) return;
-    Json copy = *it;
-    FieldVisitor f(FieldVisitor::Mode::Load, &copy, &refs);
+void LoadFields(T& target, const JsonReader& j, RefContext& refs) {
+    const Json* fields = j.Object("fields");
+    if (!fields) return;
+    Json copy = *fields;
+    const std::string path = j.PathOf("fields");
+    FieldVisitor f(FieldVisitor::Mode::Load, &copy, &refs, j.Source(), path);
     target.Reflect(f);
 }
 
@@ -107,37 +106,38 @@ std::unique_ptr<TimelineAsset> TimelineAsset::FromJson(const Json& doc, const st
     if (!doc.is_object()) return nullptr;
     auto timeline = std::make_unique<TimelineAsset>();
     AssetRefs refs(source);
-    if (auto d = doc.find("duration"); d != doc.end() && d->is_number()) timeline->fixed_duration_ = d->get<double>();
-    for (const Json& t : Array(doc, "tracks")) {
-        std::string type = Text(t, "type");
+    const JsonReader top(doc, source);
+    if (auto d = top.Read<double>("duration")) timeline->fixed_duration_ = *d;
+    for (const JsonReader& t : top.Objects("tracks")) {
+        std::string type = t.Text("type");
         auto track = TimelineTypes::CreateTrack(type.empty() ? "Track" : type);
         if (!track) {
             Debug::LogWarning(source + ": unknown track type '" + type + "'");
             continue;
         }
-        track->SetName(Text(t, "name"));
-        track->SetMuted(Flag(t, "muted", false));
+        track->SetName(t.Text("name"));
+        track->SetMuted(t.Get<bool>("muted", false));
         LoadFields(*track, t, refs);
-        for (const Json& c : Array(t, "clips")) {
+        for (const JsonReader& c : t.Objects("clips")) {
             TimelineClip clip;
-            clip.start = Number(c, "start", 0);
-            clip.clipIn = Number(c, "clipIn", 0);
-            clip.timeScale = Number(c, "timeScale", 1);
-            clip.easeInDuration = Number(c, "easeIn", 0);
-            clip.easeOutDuration = Number(c, "easeOut", 0);
-            clip.displayName = Text(c, "displayName");
-            if (auto a = c.find("asset"); a != c.end() && a->is_object()) {
-                std::string kind = Text(*a, "type");
+            clip.start = c.Get<double>("start", 0);
+            clip.clipIn = c.Get<double>("clipIn", 0);
+            clip.timeScale = c.Get<double>("timeScale", 1);
+            clip.easeInDuration = c.Get<double>("easeIn", 0);
+            clip.easeOutDuration = c.Get<double>("easeOut", 0);
+            clip.displayName = c.Text("displayName");
+            if (const Json* a = c.Object("asset")) {
+                const JsonReader asset(*a, source, c.PathOf("asset"));
+                std::string kind = asset.Text("type");
                 clip.asset = TimelineTypes::CreateClipAsset(kind);
                 if (clip.asset)
-                    LoadFields(*clip.asset, *a, refs);
+                    LoadFields(*clip.asset, asset, refs);
                 else
                     Debug::LogWarning(source + ": unknown clip asset type '" + kind + "' on track '" + track->Name() +
                                       "'");
             }
-            clip.duration = Number(c, "duration",
-                                   clip.asset ? static_cast<float>(clip.asset->Duration())
-                                              : static_cast<float>(PlayableAsset::kDefaultDuration));
+            clip.duration =
+                c.Get<double>("duration", clip.asset ? clip.asset->Duration() : PlayableAsset::kDefaultDuration);
             track->GetClips().push_back(std::move(clip));
         }
         TrackAsset* added = timeline->AddTrack(std::move(track));

@@ -16,7 +16,8 @@ std::unique_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
 }
 
 std::unique_ptr<AudioClip> AudioClip::Silent(const std::string& name, float seconds) {
-    return Create(name, static_cast<int>(std::lround(std::max(0.0f, seconds) * 44100.0f)), 1, 44100);
+    const double held = seconds > 0 ? std::min(static_cast<double>(seconds), double{kMaxSilentSeconds}) : 0.0;
+    return Create(name, static_cast<int>(std::lround(held * 44100.0)), 1, 44100);
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromData(const std::string& name, AudioClipData data) {

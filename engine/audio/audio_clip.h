@@ -23,7 +23,10 @@ class AudioClip : public Object {
 public:
     // A silent clip of `lengthSamples` frames.
     static std::unique_ptr<AudioClip> Create(const std::string& name, int lengthSamples, int channels, int frequency);
-    // A silent clip of the given length in seconds (44.1 kHz, mono).
+    // The longest silent clip: 12 hours, whose frames at 44.1 kHz still fit the frame count.
+    static constexpr int kMaxSilentSeconds = 12 * 60 * 60;
+    // A silent clip of the given length in seconds (44.1 kHz, mono), held to 0..kMaxSilentSeconds
+    // (not a number: 0).
     static std::unique_ptr<AudioClip> Silent(const std::string& name, float seconds);
     // A clip of decoded samples.
     static std::unique_ptr<AudioClip> FromData(const std::string& name, AudioClipData data);

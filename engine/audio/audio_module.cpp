@@ -16,9 +16,7 @@ void RegisterAudioModule() {
     TypeRegistry::Register<AudioSource>("AudioSource");
     TypeRegistry::Register<AudioListener>("AudioListener");
     AudioClipLoader::Register();
-    // First thing in the frame: what played during the last frame has moved on by this frame's
-    // time when the frame's code looks at it.
-    Loop::AddHook(FramePhase::Input, AudioSystem::OnFrame);
+    Loop::AddHook(FrameStep::AudioClock, "audio", AudioSystem::OnFrame);
 }
 
 }  // namespace engine

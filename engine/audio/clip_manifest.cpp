@@ -4,7 +4,9 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/debug.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace engine {
@@ -21,8 +23,16 @@ std::vector<ClipManifestEntry> ClipManifest::Parse(const std::string& text, cons
         char* end = nullptr;
         float length = std::strtof(start, &end);
         size_t name_at = line.find_first_not_of(" \t", static_cast<size_t>(end - line.c_str()));
-        if (end == start || (*end != ' ' && *end != '\t') || length < 0 || name_at == std::string::npos) {
-            Debug::LogWarning(source + ":" + std::to_string(number) + ": expected '<seconds> <clip name>'");
+        const std::string where = source + ":" + std::to_string(number);
+        if (end == start || (*end != ' ' && *end != '\t') || name_at == std::string::npos) {
+            Debug::LogWarning(where + ": expected '<seconds> <clip name>'");
+            continue;
+        }
+        // strtof takes "inf" and "nan" and gives infinity beyond float: none is a length.
+        if (!(length >= 0 && length <= AudioClip::kMaxSilentSeconds)) {
+            LogFieldError(where, "length",
+                          "a number of seconds from 0 to " + std::to_string(AudioClip::kMaxSilentSeconds),
+                          std::string_view(start, static_cast<size_t>(end - start)));
             continue;
         }
         std::string name = line.substr(name_at);

@@ -16,7 +16,8 @@ class ClipManifest {
 public:
     static constexpr const char* kFileName = "clips.manifest";
 
-    // Malformed lines are logged with `source` and skipped.
+    // Malformed lines, and lengths that are not from 0 to AudioClip::kMaxSilentSeconds, are
+    // logged with `source` and the line number and skipped.
     static std::vector<ClipManifestEntry> Parse(const std::string& text, const std::string& source);
     // The entries of the manifest in a resource folder; none when it has no manifest.
     static std::vector<ClipManifestEntry> OfFolder(const std::string& folder);

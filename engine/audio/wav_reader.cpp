@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace engine {
 
@@ -88,8 +90,17 @@ bool DecodeWav(std::string_view bytes, AudioClipData& out, std::string& error) {
         error = "no channels or no sample rate";
         return false;
     }
+    // The clip keeps its rate and frame count as int.
+    if (rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+        error = "unsupported sample rate " + std::to_string(rate) + " Hz";
+        return false;
+    }
     const size_t frame_bytes = static_cast<size_t>(channels) * (bits / 8);
     const size_t frames = pcm_size / frame_bytes;
+    if (frames > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "too many frames";
+        return false;
+    }
     out.channels = channels;
     out.frequency = static_cast<int>(rate);
     out.frames = static_cast<int>(frames);

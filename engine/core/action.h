@@ -73,7 +73,8 @@ public:
         if (kind_ != o.kind_) return false;
         switch (kind_) {
             case Kind::Empty: return true;
-            case Kind::Member: return target_ == o.target_ && method_ == o.method_;
+            // An engine object by id: a new object may live where a freed one lived.
+            case Kind::Member: return SameTarget(o) && method_ == o.method_;
             case Kind::Function: return target_ == o.target_;
             case Kind::Callable: return id_ == o.id_;
         }
@@ -82,6 +83,10 @@ public:
 
 private:
     enum class Kind { Empty, Member, Function, Callable };
+    bool SameTarget(const Action& o) const {
+        if (owner_ || o.owner_) return owner_ == o.owner_;
+        return target_ == o.target_;
+    }
     std::function<void(A...)> fn_;
     const void* target_ = nullptr;
     std::array<unsigned char, 16> method_{};

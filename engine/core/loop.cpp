@@ -1,11 +1,10 @@
 #include "engine/core/loop.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
+#include "engine/core/frame_hooks.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_manager.h"
@@ -15,11 +14,6 @@ namespace engine {
 
 namespace {
 
-struct Hook {
-    int id;
-    std::function<void()> fn;
-};
-
 struct RunAtLoad {
     LoadPhase phase;
     std::string name;
@@ -27,10 +21,9 @@ struct RunAtLoad {
 };
 
 struct State {
-    std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> hooks;
+    FrameHooks hooks;
     std::vector<RunAtLoad> run_at_load;
     std::vector<std::function<void()>> quit_hooks;
-    int next_id = 1;
     int in_frame = 0;
     bool quit = false;
 };
@@ -40,10 +33,7 @@ State& S() {
     return *s;
 }
 
-void RunHooks(FramePhase phase) {
-    auto hooks = S().hooks[static_cast<size_t>(phase)];  // hooks may add or remove hooks
-    for (auto& h : hooks) Lifecycle::Call(h.fn);
-}
+void RunHooks(FramePhase phase) { S().hooks.Run(phase); }
 
 void RunAtLoadPhase(LoadPhase phase) {
     auto hooks = S().run_at_load;
@@ -53,15 +43,13 @@ void RunAtLoadPhase(LoadPhase phase) {
 
 }  // namespace
 
-int Loop::AddHook(FramePhase phase, std::function<void()> hook) {
-    S().hooks[static_cast<size_t>(phase)].push_back({S().next_id, std::move(hook)});
-    return S().next_id++;
+int Loop::AddHook(FrameStep step, const std::string& owner, std::function<void()> hook) {
+    return S().hooks.Add(step, owner, std::move(hook));
 }
 
-void Loop::RemoveHook(int id) {
-    for (auto& list : S().hooks)
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }), list.end());
-}
+void Loop::RemoveHook(int id) { S().hooks.Remove(id); }
+
+std::string Loop::HookListing() { return S().hooks.Listing(); }
 
 void Loop::AddRunAtLoad(LoadPhase phase, const std::string& name, std::function<void()> hook) {
     S().run_at_load.push_back({phase, name, std::move(hook)});
@@ -94,7 +82,6 @@ void Loop::Step(float real_delta) {
     RunHooks(FramePhase::Physics);
     RunHooks(FramePhase::Draw);
     RoutineRunner::StepEndOfFrame();
-    RunHooks(FramePhase::EndOfFrame);
     Lifecycle::ProcessDestroys();
     SceneManager::StepOperations();
     Lifecycle::ProcessDestroys();

@@ -1,5 +1,7 @@
 #pragma once
-// A loaded (or once loaded) scene: its name, build index and root objects in order.
+// A loaded scene: its name, build index and root objects in order. Once unloaded it is released
+// after the reports about it (unloaded, active scene changed) have run, so keep a scene's Handle()
+// past them, not the pointer: SceneManager::GetSceneByHandle finds none once it is released.
 #include <string>
 #include <vector>
 

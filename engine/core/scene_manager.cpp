@@ -22,7 +22,7 @@ struct Operation {
     std::shared_ptr<AsyncOperation> op;
     int stage = 0;
     std::vector<GameObject*> built;  // template parts until activation
-    Scene* target = nullptr;         // unload
+    int target = 0;                  // unload: the scene's handle (it may be gone by its turn)
 };
 
 struct Listener {
@@ -35,14 +35,16 @@ struct Listener {
 struct State {
     std::vector<std::string> build_list;
     SceneSource source;
-    std::vector<std::unique_ptr<Scene>> scenes;  // every scene ever made; unloaded ones stay readable
-    std::vector<Scene*> loaded;                  // load order
+    // The loaded scenes, the survivors' scene, and unloaded ones until the reports about them end.
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<Scene*> loaded;  // load order
     Scene* active = nullptr;
     Scene* dont_destroy = nullptr;
     int next_handle = kDontDestroyHandle + 1;
     std::vector<Operation> operations;
     std::vector<Listener> listeners;
     int next_listener = 1;
+    int reporting = 0;  // depth of report scopes (a listener may load or unload at once)
 };
 
 State& S() {
@@ -53,6 +55,25 @@ State& S() {
 }  // namespace
 
 struct SceneManagerImpl {
+    // Unloaded scenes are released when the outermost scope ends, after every report about them:
+    // the unload and active-scene listeners read the scene they hear of (the framework reads the
+    // previous scene's name). What refers to a scene later keeps its handle, which then finds none.
+    struct ReportScope {
+        ReportScope() { ++S().reporting; }
+        ~ReportScope() {
+            if (--S().reporting == 0) ReleaseUnloaded();
+        }
+        ReportScope(const ReportScope&) = delete;
+        ReportScope& operator=(const ReportScope&) = delete;
+    };
+
+    static void ReleaseUnloaded() {
+        auto& s = S();
+        std::erase_if(s.scenes, [&](const std::unique_ptr<Scene>& scene) {
+            return !scene->loaded_ && scene.get() != s.dont_destroy;
+        });
+    }
+
     static Scene* NewScene(const std::string& name, int handle) {
         auto scene = std::make_unique<Scene>();
         scene->name_ = name;
@@ -99,6 +120,7 @@ struct SceneManagerImpl {
     }
 
     static void Activate(Operation& o) {
+        ReportScope reports;
         auto& s = S();
         Scene* previous = s.active;
         if (o.mode == LoadSceneMode::Single) {
@@ -131,7 +153,10 @@ struct SceneManagerImpl {
                 op.progress_ = 0.5f;
                 return false;
             }
-            if (o.target->IsLoaded()) UnloadInternal(o.target);
+            if (Scene* target = SceneManager::GetSceneByHandle(o.target); target && target->IsLoaded()) {
+                ReportScope reports;
+                UnloadInternal(target);
+            }
             op.Finish();
             return true;
         }
@@ -195,7 +220,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
                         "has not been loaded.");
         return nullptr;
     }
-    Operation o{Operation::Kind::Load, name, mode, std::make_shared<AsyncOperation>(), 0, {}, nullptr};
+    Operation o{Operation::Kind::Load, name, mode, std::make_shared<AsyncOperation>(), 0, {}, 0};
     auto op = o.op;
     S().operations.push_back(std::move(o));
     return op;
@@ -224,7 +249,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
         Debug::LogError("Unloading the last loaded scene " + name + ", is not supported.");
         return nullptr;
     }
-    Operation o{Operation::Kind::Unload, name, LoadSceneMode::Single, std::make_shared<AsyncOperation>(), 0, {}, scene};
+    Operation o{Operation::Kind::Unload, name, LoadSceneMode::Single, std::make_shared<AsyncOperation>(), 0, {},
+                scene->handle_};
     auto op = o.op;
     S().operations.push_back(std::move(o));
     return op;
@@ -249,7 +275,8 @@ bool SceneManager::ReloadActiveScene() {
 Scene* SceneManager::GetActiveScene() { return S().active; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->IsLoaded() || scene == S().dont_destroy) return false;
+    auto& loaded = S().loaded;
+    if (!scene || std::find(loaded.begin(), loaded.end(), scene) == loaded.end()) return false;
     SceneManagerImpl::SetActiveInternal(scene);
     return true;
 }
@@ -322,15 +349,21 @@ void SceneManager::StepOperations() {
 bool SceneManager::HasPendingOperations() { return !S().operations.empty(); }
 
 void SceneManager::Shutdown() {
+    SceneManagerImpl::ReportScope release;
     auto& s = S();
     for (auto& o : s.operations)
         for (GameObject* go : o.built) delete go;
     s.operations.clear();
     auto loaded = LoadedScenes();
-    for (Scene* scene : loaded) SceneManagerImpl::DestroySceneObjects(scene);
+    for (Scene* scene : loaded) {
+        SceneManagerImpl::DestroySceneObjects(scene);
+        if (scene != s.dont_destroy) scene->loaded_ = false;
+    }
     s.loaded.clear();
     s.active = nullptr;
 }
+
+int SceneManager::KeptSceneCount() { return static_cast<int>(S().scenes.size()); }
 
 void SceneManager::AddRootToActiveScene(GameObject* go) {
     if (!S().active) CreateScene("Untitled");

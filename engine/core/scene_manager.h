@@ -64,6 +64,9 @@ public:
     static bool HasPendingOperations();
     // Destroys every object of every scene (quit, tests).
     static void Shutdown();
+    // Scenes the manager keeps: the loaded ones and the survivors' scene (and, while reports
+    // about them run, the ones just unloaded).
+    static int KeptSceneCount();
 
     // Bookkeeping for GameObject and Transform.
     static void AddRootToActiveScene(GameObject* go);

@@ -13,35 +13,82 @@ void SaveFloats(Json& j, const float* v, int n) {
     for (int i = 0; i < n; ++i) j.push_back(v[i]);
 }
 
-void LoadFloats(const Json& j, float* v, int n) {
+void LoadFloats(const Json& j, float* v, int n, FieldVisitor& f) {
     if (j.is_array()) {
-        for (int i = 0; i < n && i < static_cast<int>(j.size()); ++i)
-            if (j[static_cast<size_t>(i)].is_number()) v[i] = j[static_cast<size_t>(i)].get<float>();
+        for (int i = 0; i < n && i < static_cast<int>(j.size()); ++i) {
+            const Json& e = j[static_cast<size_t>(i)];
+            if (auto x = JsonValue<float>(e)) {
+                v[i] = *x;
+            } else {
+                FieldVisitor::ElementScope element(f, static_cast<size_t>(i));
+                f.Refuse("a number", e);
+            }
+        }
     } else if (j.is_object()) {
         static const char* names[] = {"x", "y", "z", "w"};
-        for (int i = 0; i < n; ++i)
-            if (auto it = j.find(names[i]); it != j.end() && it->is_number()) v[i] = it->get<float>();
+        for (int i = 0; i < n; ++i) {
+            auto it = j.find(names[i]);
+            if (it == j.end()) continue;
+            if (auto x = JsonValue<float>(*it))
+                v[i] = *x;
+            else
+                f.Refuse(std::string("a number for ") + names[i], *it);
+        }
+    } else {
+        f.Refuse("a list of " + std::to_string(n) + " numbers", j);
     }
 }
 
-void FieldTraits<Quaternion>::Load(const Json& j, Quaternion& v, RefContext*) {
+void FieldTraits<Quaternion>::Load(const Json& j, Quaternion& v, FieldVisitor& f) {
     if (j.is_array() && j.size() == 3) {
         float e[3] = {0, 0, 0};
-        LoadFloats(j, e, 3);
+        LoadFloats(j, e, 3, f);
         v = Quaternion::Euler(e[0], e[1], e[2]);
     } else {
-        LoadFloats(j, &v.x, 4);
+        LoadFloats(j, &v.x, 4, f);
     }
 }
 
-void FieldTraits<Color>::Load(const Json& j, Color& v, RefContext*) {
+void FieldTraits<Color>::Load(const Json& j, Color& v, FieldVisitor& f) {
     if (j.is_string()) {
         Color parsed;
-        if (TryParseHtmlString(j.get<std::string>(), parsed)) v = parsed;
+        if (TryParseHtmlString(j.get<std::string>(), parsed))
+            v = parsed;
+        else
+            f.Refuse("a colour (three or four numbers, or \"#RRGGBB\")", j);
         return;
     }
     if (j.is_array() && j.size() == 3) v.a = 1;
-    LoadFloats(j, &v.r, 4);
+    LoadFloats(j, &v.r, 4, f);
+}
+
+// ---- the visitor's messages ----
+
+void FieldVisitor::Refuse(std::string_view expected, const Json& found) const {
+    LogFieldError(Source(), FieldPath(), expected, &found);
+}
+
+FieldVisitor FieldVisitor::Nested(Json* data) const {
+    FieldVisitor nested(mode_, data, refs_);
+    nested.parent_ = this;
+    return nested;
+}
+
+FieldVisitor::ElementScope::ElementScope(FieldVisitor& f, size_t index) : f_(f) {
+    if (f_.depth_ < kMaxNamedDepth) f_.indices_[f_.depth_] = index;
+    ++f_.depth_;
+}
+
+FieldVisitor::ElementScope::~ElementScope() { --f_.depth_; }
+
+std::string FieldVisitor::FieldPath() const {
+    std::string out = parent_ ? parent_->FieldPath() : std::string(path_);
+    if (field_) {
+        if (!out.empty()) out += '.';
+        out += field_;
+    }
+    for (int i = 0; i < depth_ && i < kMaxNamedDepth; ++i) out += "[" + std::to_string(indices_[i]) + "]";
+    return out;
 }
 
 Object* AdaptRef(Object* found, const std::type_info& wanted, const std::function<Object*(GameObject*)>& component_of) {
@@ -108,10 +155,11 @@ Json Reflection::SaveFields(Component* c, RefContext* refs) {
     return j;
 }
 
-void Reflection::LoadFields(Component* c, const Json& fields, RefContext* refs) {
+void Reflection::LoadFields(Component* c, const Json& fields, RefContext* refs, std::string_view source,
+                            std::string_view path) {
     if (!fields.is_object()) return;
     Json copy = fields;
-    FieldVisitor f(FieldVisitor::Mode::Load, &copy, refs);
+    FieldVisitor f(FieldVisitor::Mode::Load, &copy, refs, source, path);
     c->Reflect(f);
 }
 

@@ -10,14 +10,17 @@
 //
 // The same list serves scene and template loading (JSON → fields), saving and dumps (fields →
 // JSON), Instantiate (save, then load into the copy with references remapped) and calls by name.
+//
+// Loading takes a value only when it fits the field (json_read.h): a value of the wrong type or
+// out of range is one logged error naming the document and the field, the field keeps its value,
+// and the other fields still load.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
@@ -26,12 +29,12 @@
 #include "engine/core/rect.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
+#include "engine/data/json_read.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
-using Json = nlohmann::ordered_json;
 
 // Turns object references into JSON and back. Saving names objects inside the saved hierarchy by
 // local ids; loading maps those ids to the new objects. Other objects are live instances or assets.
@@ -50,7 +53,10 @@ class FieldVisitor {
 public:
     enum class Mode { Save, Load, Methods };
 
-    FieldVisitor(Mode mode, Json* data, RefContext* refs) : mode_(mode), data_(data), refs_(refs) {}
+    // `source` names the document in messages of Load mode and `path` the fields' place in it
+    // ("objects[0].components[1].fields"); both are views that must outlive the visitor.
+    FieldVisitor(Mode mode, Json* data, RefContext* refs, std::string_view source = {}, std::string_view path = {})
+        : mode_(mode), data_(data), refs_(refs), source_(source), path_(path) {}
 
     template <class T>
     void operator()(const char* name, T& value);
@@ -64,10 +70,42 @@ public:
     // Methods mode: the collected table.
     std::vector<std::pair<std::string, MethodFn>> methods;
 
+    // ---- for field conversions (Load mode) ----
+    // Logs that `found` was refused for the field being read, which keeps its value.
+    void Refuse(std::string_view expected, const Json& found) const;
+    // A visitor for a record held by the field being read.
+    FieldVisitor Nested(Json* data) const;
+    // Names element `index` of the list being read in messages while the scope lives.
+    class ElementScope {
+    public:
+        ElementScope(FieldVisitor& f, size_t index);
+        ~ElementScope();
+        ElementScope(const ElementScope&) = delete;
+        ElementScope& operator=(const ElementScope&) = delete;
+
+    private:
+        FieldVisitor& f_;
+    };
+    // The place of the field being read: "<path>.<field>[<index>]…".
+    std::string FieldPath() const;
+
 private:
+    // Lists nested deeper than this are named by their outer indices only.
+    static constexpr int kMaxNamedDepth = 4;
+
+    std::string_view Source() const { return parent_ ? parent_->Source() : source_; }
+
     Mode mode_;
     Json* data_;
     RefContext* refs_;
+    // Messages only: kept as views and built into a text when something is refused, so loading
+    // good data (Instantiate copies through here) allocates nothing for them.
+    std::string_view source_;
+    std::string_view path_;
+    const FieldVisitor* parent_ = nullptr;
+    const char* field_ = nullptr;
+    size_t indices_[kMaxNamedDepth] = {};
+    int depth_ = 0;
 };
 
 // ---- conversions of field types ----
@@ -78,16 +116,22 @@ struct FieldTraits;
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static Json Save(const T& v, RefContext*) { return v; }
-    static void Load(const Json& j, T& v, RefContext*) {
-        if (j.is_number() || j.is_boolean()) v = j.get<T>();
+    static void Load(const Json& j, T& v, FieldVisitor& f) {
+        if (auto read = JsonValue<T>(j))
+            v = *read;
+        else
+            f.Refuse(JsonExpected<T>(), j);
     }
 };
 
 template <>
 struct FieldTraits<std::string> {
     static Json Save(const std::string& v, RefContext*) { return v; }
-    static void Load(const Json& j, std::string& v, RefContext*) {
-        if (j.is_string()) v = j.get<std::string>();
+    static void Load(const Json& j, std::string& v, FieldVisitor& f) {
+        if (j.is_string())
+            v = j.get<std::string>();
+        else
+            f.Refuse("a text", j);
     }
 };
 
@@ -97,47 +141,69 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (HasEnumInfo<E>::value) return EnumName(v);
         return static_cast<long long>(v);
     }
-    static void Load(const Json& j, E& v, RefContext*) {
-        if (j.is_number_integer()) v = static_cast<E>(j.get<long long>());
-        if (j.is_string())
-            if (auto parsed = EnumParse<E>(j.get<std::string>())) v = *parsed;
+    // A member's name, or a number that names a member (any number of the underlying type for an
+    // enumeration without a table).
+    static void Load(const Json& j, E& v, FieldVisitor& f) {
+        using U = std::underlying_type_t<E>;
+        if (j.is_string()) {
+            if (auto parsed = EnumParse<E>(j.get<std::string>())) {
+                v = *parsed;
+                return;
+            }
+        } else if (j.is_number_integer()) {
+            if (auto n = JsonValue<U>(j); n && EnumIsDefined<E>(static_cast<long long>(*n))) {
+                v = static_cast<E>(*n);
+                return;
+            }
+        }
+        f.Refuse(Expected(), j);
+    }
+    static std::string Expected() {
+        if constexpr (!HasEnumInfo<E>::value) {
+            return JsonExpected<std::underlying_type_t<E>>();
+        } else {
+            std::string names;
+            for (const auto& e : EnumInfo<E>::entries) names += (names.empty() ? "" : ", ") + std::string(e.name);
+            return "a member of " + names + " (its name or number)";
+        }
     }
 };
 
 void SaveFloats(Json& j, const float* v, int n);
-void LoadFloats(const Json& j, float* v, int n);
+// An array of numbers (extra ones ignored, missing ones keep their value) or an object of x, y, z, w.
+void LoadFloats(const Json& j, float* v, int n, FieldVisitor& f);
 
 template <>
 struct FieldTraits<Vector2> {
     static Json Save(const Vector2& v, RefContext*) { return Json::array({v.x, v.y}); }
-    static void Load(const Json& j, Vector2& v, RefContext*) { LoadFloats(j, &v.x, 2); }
+    static void Load(const Json& j, Vector2& v, FieldVisitor& f) { LoadFloats(j, &v.x, 2, f); }
 };
 template <>
 struct FieldTraits<Vector3> {
     static Json Save(const Vector3& v, RefContext*) { return Json::array({v.x, v.y, v.z}); }
-    static void Load(const Json& j, Vector3& v, RefContext*) { LoadFloats(j, &v.x, 3); }
+    static void Load(const Json& j, Vector3& v, FieldVisitor& f) { LoadFloats(j, &v.x, 3, f); }
 };
 template <>
 struct FieldTraits<Vector4> {
     static Json Save(const Vector4& v, RefContext*) { return Json::array({v.x, v.y, v.z, v.w}); }
-    static void Load(const Json& j, Vector4& v, RefContext*) { LoadFloats(j, &v.x, 4); }
+    static void Load(const Json& j, Vector4& v, FieldVisitor& f) { LoadFloats(j, &v.x, 4, f); }
 };
 // Quaternions are written as four numbers; three numbers read as Euler degrees.
 template <>
 struct FieldTraits<Quaternion> {
     static Json Save(const Quaternion& v, RefContext*) { return Json::array({v.x, v.y, v.z, v.w}); }
-    static void Load(const Json& j, Quaternion& v, RefContext*);
+    static void Load(const Json& j, Quaternion& v, FieldVisitor& f);
 };
 // Colours are four numbers (alpha optional) or an HTML text such as "#FF8800".
 template <>
 struct FieldTraits<Color> {
     static Json Save(const Color& v, RefContext*) { return Json::array({v.r, v.g, v.b, v.a}); }
-    static void Load(const Json& j, Color& v, RefContext*);
+    static void Load(const Json& j, Color& v, FieldVisitor& f);
 };
 template <>
 struct FieldTraits<Rect> {
     static Json Save(const Rect& v, RefContext*) { return Json::array({v.x, v.y, v.width, v.height}); }
-    static void Load(const Json& j, Rect& v, RefContext*) { LoadFloats(j, &v.x, 4); }
+    static void Load(const Json& j, Rect& v, FieldVisitor& f) { LoadFloats(j, &v.x, 4, f); }
 };
 
 // References: resolved through the context; a component wanted from an object is looked up on it.
@@ -146,7 +212,7 @@ Object* AdaptRef(Object* found, const std::type_info& wanted, const std::functio
 template <class T>
 struct FieldTraits<Ref<T>> {
     static Json Save(const Ref<T>& v, RefContext* refs) { return refs && v ? refs->Encode(v.Get()) : Json(nullptr); }
-    static void Load(const Json& j, Ref<T>& v, RefContext* refs);
+    static void Load(const Json& j, Ref<T>& v, FieldVisitor& f);
 };
 
 // Records with a Reflect(FieldVisitor&) member become nested objects.
@@ -164,11 +230,14 @@ struct FieldTraits<T, std::enable_if_t<IsRecord<T>::value>> {
         const_cast<T&>(v).Reflect(f);
         return j;
     }
-    static void Load(const Json& j, T& v, RefContext* refs) {
-        if (!j.is_object()) return;
+    static void Load(const Json& j, T& v, FieldVisitor& f) {
+        if (!j.is_object()) {
+            f.Refuse("an object", j);
+            return;
+        }
         Json copy = j;
-        FieldVisitor f(FieldVisitor::Mode::Load, &copy, refs);
-        v.Reflect(f);
+        FieldVisitor nested = f.Nested(&copy);
+        v.Reflect(nested);
     }
 };
 
@@ -179,11 +248,18 @@ struct FieldTraits<std::vector<T>> {
         for (const auto& e : v) j.push_back(FieldTraits<T>::Save(e, refs));
         return j;
     }
-    static void Load(const Json& j, std::vector<T>& v, RefContext* refs) {
-        if (!j.is_array()) return;
+    // An element that does not fit keeps the element type's default, so the others keep their places.
+    static void Load(const Json& j, std::vector<T>& v, FieldVisitor& f) {
+        if (!j.is_array()) {
+            f.Refuse("a list", j);
+            return;
+        }
         v.clear();
         v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldTraits<T>::Load(j[i], v[i], refs);
+        for (size_t i = 0; i < j.size(); ++i) {
+            FieldVisitor::ElementScope element(f, i);
+            FieldTraits<T>::Load(j[i], v[i], f);
+        }
     }
 };
 
@@ -192,7 +268,12 @@ void FieldVisitor::operator()(const char* name, T& value) {
     switch (mode_) {
         case Mode::Save: (*data_)[name] = FieldTraits<T>::Save(value, refs_); break;
         case Mode::Load:
-            if (auto it = data_->find(name); it != data_->end()) FieldTraits<T>::Load(*it, value, refs_);
+            if (auto it = data_->find(name); it != data_->end()) {
+                field_ = name;
+                depth_ = 0;
+                FieldTraits<T>::Load(*it, value, *this);
+                field_ = nullptr;
+            }
             break;
         case Mode::Methods: break;
     }
@@ -253,15 +334,22 @@ public:
     static int SendMessage(GameObject* go, const std::string& name, const MethodArg& arg = {});
 
     static Json SaveFields(Component* c, RefContext* refs);
-    static void LoadFields(Component* c, const Json& fields, RefContext* refs);
+    // `source` and `path` name the document and the fields' place in it in messages.
+    static void LoadFields(Component* c, const Json& fields, RefContext* refs, std::string_view source = {},
+                           std::string_view path = {});
 };
 
 template <class T>
-void FieldTraits<Ref<T>>::Load(const Json& j, Ref<T>& v, RefContext* refs) {
+void FieldTraits<Ref<T>>::Load(const Json& j, Ref<T>& v, FieldVisitor& f) {
     if (j.is_null()) {
         v = nullptr;
         return;
     }
+    if (!j.is_object()) {
+        f.Refuse("a reference ({\"ref\": id}, {\"asset\": path} or null)", j);
+        return;
+    }
+    RefContext* refs = f.Refs();
     if (!refs) return;
     Object* found = refs->Decode(j, typeid(T));
     Object* adapted = AdaptRef(found, typeid(T), [](GameObject* go) -> Object* {

@@ -1,5 +1,6 @@
 #include "engine/data/scene_file.h"
 
+#include <functional>
 #include <map>
 
 #include "engine/core/behaviour.h"
@@ -31,8 +32,10 @@ public:
             return nullptr;
         }
         if (auto it = ref.find("instance"); it != ref.end() && it->is_number_unsigned()) {
-            ObjectId id{it->get<std::uint32_t>(), ref.value("gen", 0u)};
-            return Object::Resolve(id);
+            JsonReader r(ref, source_);
+            auto index = r.Read<std::uint32_t>("instance");
+            auto gen = r.Get<std::uint32_t>("gen", 0);
+            return index ? Object::Resolve(ObjectId{*index, gen}) : nullptr;
         }
         if (auto it = ref.find("asset"); it != ref.end() && it->is_string()) {
             std::string path = it->get<std::string>();
@@ -68,22 +71,32 @@ public:
 struct Pending {
     Component* component;
     const Json* fields;
+    std::string path;  // of the fields in the document, for messages
 };
 
-GameObject* BuildObject(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source);
+// Every member is checked where it is read (json_read.h): a wrong one is logged with its place in
+// the document ("objects[0].children[1].name") and takes its default; an element of a list that
+// is not an object is left out.
+GameObject* BuildObject(const JsonReader& r, LoadContext& ctx, std::vector<Pending>& pending);
 
-void ApplyObjectHeader(GameObject* go, const Json& j) {
-    if (auto it = j.find("name"); it != j.end() && it->is_string()) go->SetName(it->get<std::string>());
-    if (auto it = j.find("tag"); it != j.end() && it->is_string()) go->SetTag(it->get<std::string>());
-    if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) go->SetLayer(it->get<int>());
-    if (auto it = j.find("active"); it != j.end() && it->is_boolean()) go->SetActive(it->get<bool>());
+void BuildChildren(GameObject* go, const JsonReader& r, LoadContext& ctx, std::vector<Pending>& pending) {
+    for (const JsonReader& child : r.Objects("children"))
+        if (GameObject* c = BuildObject(child, ctx, pending)) c->GetTransform()->SetParent(go->GetTransform(), false);
 }
 
-GameObject* BuildFromTemplate(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source) {
-    std::string path = j["template"].get<std::string>();
+void ApplyObjectHeader(GameObject* go, const JsonReader& r, LoadContext& ctx) {
+    if (auto name = r.Read<std::string>("name")) go->SetName(*name);
+    if (auto tag = r.Read<std::string>("tag")) go->SetTag(*tag);
+    if (auto layer = r.Read<int>("layer")) go->SetLayer(*layer);
+    if (auto active = r.Read<bool>("active")) go->SetActive(*active);
+    if (auto id = r.Read<std::string>("id")) ctx.ids[*id] = go;
+}
+
+GameObject* BuildFromTemplate(const std::string& path, const JsonReader& r, LoadContext& ctx,
+                              std::vector<Pending>& pending) {
     auto* tmpl = Resources::Load<GameObject>(path);
     if (!tmpl) {
-        Debug::LogError(source + ": template '" + path + "' not found");
+        Debug::LogError(std::string(r.Source()) + ": template '" + path + "' not found");
         return nullptr;
     }
     // A copy kept out of any scene until the whole document is built.
@@ -92,58 +105,62 @@ GameObject* BuildFromTemplate(const Json& j, LoadContext& ctx, std::vector<Pendi
     SceneFile::Build(doc, roots, path);
     if (roots.empty()) return nullptr;
     GameObject* go = roots.front();
-    ApplyObjectHeader(go, j);
-    if (auto it = j.find("id"); it != j.end() && it->is_string()) ctx.ids[it->get<std::string>()] = go;
-    if (auto it = j.find("transform"); it != j.end()) pending.push_back({go->GetTransform(), &*it});
-    if (auto it = j.find("children"); it != j.end() && it->is_array())
-        for (const Json& child : *it)
-            if (GameObject* c = BuildObject(child, ctx, pending, source)) c->GetTransform()->SetParent(go->GetTransform(), false);
+    ApplyObjectHeader(go, r, ctx);
+    // The copy's own objects are named "id/Child/Grandchild", so the document can reach into it.
+    std::string id;
+    for (const auto& [key, obj] : ctx.ids)
+        if (obj == go) id = key;
+    if (!id.empty()) {
+        std::function<void(Transform*, const std::string&)> name_parts = [&](Transform* t, const std::string& path) {
+            for (Transform* child : t->Children()) {
+                std::string child_path = path + "/" + child->GetGameObject()->Name();
+                ctx.ids.emplace(child_path, child->GetGameObject());
+                name_parts(child, child_path);
+            }
+        };
+        name_parts(go->GetTransform(), id);
+    }
+    if (const Json* tj = r.Object("transform")) pending.push_back({go->GetTransform(), tj, r.PathOf("transform")});
+    BuildChildren(go, r, ctx, pending);
     return go;
 }
 
-GameObject* BuildObject(const Json& j, LoadContext& ctx, std::vector<Pending>& pending, const std::string& source) {
-    if (!j.is_object()) return nullptr;
-    if (j.contains("template") && j["template"].is_string()) return BuildFromTemplate(j, ctx, pending, source);
+GameObject* BuildObject(const JsonReader& r, LoadContext& ctx, std::vector<Pending>& pending) {
+    if (auto path = r.Read<std::string>("template")) return BuildFromTemplate(*path, r, ctx, pending);
 
     std::unique_ptr<Transform> transform;
-    const Json* tj = nullptr;
-    if (auto it = j.find("transform"); it != j.end() && it->is_object()) {
-        tj = &*it;
-        if (auto type = it->find("type"); type != it->end() && type->is_string() && *type != "Transform") {
-            auto c = TypeRegistry::Create(type->get<std::string>());
-            if (auto* t = dynamic_cast<Transform*>(c.get())) {
+    const Json* tj = r.Object("transform");
+    if (tj) {
+        JsonReader t(*tj, r.Source(), r.PathOf("transform"));
+        if (auto type = t.Read<std::string>("type"); type && *type != "Transform") {
+            auto c = TypeRegistry::Create(*type);
+            if (auto* tr = dynamic_cast<Transform*>(c.get())) {
                 c.release();
-                transform.reset(t);
+                transform.reset(tr);
             } else {
-                Debug::LogError(source + ": unknown transform type '" + type->get<std::string>() + "'");
+                Debug::LogError(std::string(r.Source()) + ": unknown transform type '" + *type + "'");
             }
         }
     }
-    GameObject* go = GameObject::CreateAsset(j.value("name", std::string("GameObject")), std::move(transform));
-    ApplyObjectHeader(go, j);
-    if (auto it = j.find("id"); it != j.end() && it->is_string()) ctx.ids[it->get<std::string>()] = go;
-    if (tj) pending.push_back({go->GetTransform(), tj});
+    GameObject* go = GameObject::CreateAsset("GameObject", std::move(transform));
+    ApplyObjectHeader(go, r, ctx);
+    if (tj) pending.push_back({go->GetTransform(), tj, r.PathOf("transform")});
 
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const Json& cj : *it) {
-            std::string type = cj.value("type", std::string());
-            auto c = TypeRegistry::Create(type);
-            if (!c) {
-                Debug::LogError(source + ": unknown component type '" + type + "' on '" + go->Name() + "'");
-                continue;
-            }
-            Component* comp = go->AddComponentInternal(std::move(c));
-            if (auto* b = dynamic_cast<Behaviour*>(comp); b && cj.contains("enabled") && cj["enabled"].is_boolean())
-                b->SetEnabled(cj["enabled"].get<bool>());
-            if (auto id = cj.find("id"); id != cj.end() && id->is_string()) ctx.ids[id->get<std::string>()] = comp;
-            if (auto fields = cj.find("fields"); fields != cj.end()) pending.push_back({comp, &*fields});
+    for (const JsonReader& cr : r.Objects("components")) {
+        std::string type = cr.Text("type");
+        auto c = TypeRegistry::Create(type);
+        if (!c) {
+            Debug::LogError(std::string(r.Source()) + ": unknown component type '" + type + "' on '" + go->Name() +
+                            "'");
+            continue;
         }
+        Component* comp = go->AddComponentInternal(std::move(c));
+        if (auto enabled = cr.Read<bool>("enabled"))
+            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(*enabled);
+        if (auto id = cr.Read<std::string>("id")) ctx.ids[*id] = comp;
+        if (const Json* fields = cr.Object("fields")) pending.push_back({comp, fields, cr.PathOf("fields")});
     }
-    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
-        for (const Json& child : *it) {
-            if (GameObject* c = BuildObject(child, ctx, pending, source)) c->GetTransform()->SetParent(go->GetTransform(), false);
-        }
-    }
+    BuildChildren(go, r, ctx, pending);
     return go;
 }
 
@@ -210,11 +227,11 @@ bool SceneFile::Build(const Json& doc, std::vector<GameObject*>& roots, const st
     }
     LoadContext ctx(source_name);
     std::vector<Pending> pending;
-    for (const Json& j : *objects)
-        if (GameObject* go = BuildObject(j, ctx, pending, source_name)) roots.push_back(go);
+    for (const JsonReader& r : JsonReader::ObjectsOf(*objects, source_name, "objects"))
+        if (GameObject* go = BuildObject(r, ctx, pending)) roots.push_back(go);
     for (auto& p : pending) {
         try {
-            Reflection::LoadFields(p.component, *p.fields, &ctx);
+            Reflection::LoadFields(p.component, *p.fields, &ctx, source_name, p.path);
         } catch (const std::exception& e) {
             Debug::LogError(source_name + ": fields of " + p.component->TypeName() + " on '" +
                             p.component->GetGameObject()->Name() + "': " + e.what());

@@ -10,10 +10,8 @@ void RegisterInputModule() {
     static bool done = false;
     if (done) return;
     done = true;
-    Loop::AddHook(FramePhase::Input, [] {
-        Input::ProcessEvents();
-        TouchGestures::Dispatch();
-    });
+    Loop::AddHook(FrameStep::Devices, "input", [] { Input::ProcessEvents(); });
+    Loop::AddHook(FrameStep::Gestures, "input", [] { TouchGestures::Dispatch(); });
 }
 
 }  // namespace engine

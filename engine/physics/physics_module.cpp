@@ -4,7 +4,6 @@
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
-#include "engine/input/input_module.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -39,9 +38,8 @@ void RegisterPhysicsModule() {
     TypeRegistry::Register<CircleCollider2D>("CircleCollider2D");
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     TypeRegistry::Register<Rigidbody2D>("Rigidbody2D");
-    RegisterInputModule();  // its input hook must run before the press dispatch
-    Loop::AddHook(FramePhase::Input, [] { PressDispatch::Dispatch(); });
-    Loop::AddHook(FramePhase::Physics, [] { Physics2D::Simulate(Time::DeltaTime()); });
+    Loop::AddHook(FrameStep::WorldPresses, "physics", [] { PressDispatch::Dispatch(); });
+    Loop::AddHook(FrameStep::Simulation, "physics", [] { Physics2D::Simulate(Time::DeltaTime()); });
     PointerTargets::AddLocator(ColliderCentre);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/press_dispatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -65,6 +67,41 @@ void Send(Collider2D* c, void (Behaviour::*message)()) {
         if (Behaviour* b = ref.Get(); b && b->IsActiveAndEnabled()) Lifecycle::Call([&] { (b->*message)(); });
 }
 
+// The line from the camera through a screen point. Under a perspective camera a point off the
+// axis is seen at a place that depends on its depth, so the line is met in the plane of each
+// collider (the z of its transform); under an orthographic camera looking along z every plane
+// gives the same x, y.
+class PointerRay {
+public:
+    PointerRay(const Camera& camera, const Vector2& screen)
+        : origin_(camera.ScreenToWorldPoint({screen.x, screen.y, 0})),
+          direction_(camera.ScreenToWorldPoint({screen.x, screen.y, 1}) - origin_),
+          perspective_(!camera.Orthographic()) {}
+
+    // Where the line crosses the plane at `z`; none when it runs along the plane, or when the
+    // plane lies behind a perspective camera (the camera cannot see it).
+    std::optional<Vector2> At(float z) const {
+        if (std::fabs(direction_.z) < 1e-6f) return std::nullopt;
+        float t = (z - origin_.z) / direction_.z;
+        if (perspective_ && t <= 0) return std::nullopt;
+        return Vector2(origin_.x + direction_.x * t, origin_.y + direction_.y * t);
+    }
+
+private:
+    Vector3 origin_;
+    Vector3 direction_;
+    bool perspective_;
+};
+
+// The distinct z of the colliders in physics.
+std::vector<float> ColliderPlanes() {
+    std::vector<float> planes;
+    for (const Collider2D* c : PhysicsWorld::Attached()) planes.push_back(c->GetTransform()->Position().z);
+    std::sort(planes.begin(), planes.end());
+    planes.erase(std::unique(planes.begin(), planes.end()), planes.end());
+    return planes;
+}
+
 bool Intercepted(const PointerPress& press) {
     auto list = S().interceptors;  // an interceptor may add or remove interceptors
     for (auto& [id, fn] : list) {
@@ -89,7 +126,6 @@ void PressDispatch::RemoveInterceptor(int id) {
 Collider2D* PressDispatch::HitTest(const Vector2& screenPosition) {
     Camera* camera = Camera::Main();
     if (!camera) return nullptr;
-    Vector3 world = camera->ScreenToWorldPoint(Vector3(screenPosition.x, screenPosition.y, 0));
     int mask = camera->CullingMask() & ~(1 << Physics2D::kIgnoreRaycastLayer);
     struct Candidate {
         Collider2D* collider;
@@ -103,9 +139,14 @@ Collider2D* PressDispatch::HitTest(const Vector2& screenPosition) {
         return a.collider->Serial() > b.collider->Serial();
     };
     std::optional<Candidate> best;
-    for (Collider2D* c : Physics2D::OverlapPointAll(Vector2(world), mask)) {
-        Candidate cand{c, SortKeyOf(c), camera->WorldToViewportPoint(c->GetTransform()->Position()).z};
-        if (!best || above(cand, *best)) best = cand;
+    const PointerRay ray(*camera, screenPosition);
+    for (float z : ColliderPlanes()) {
+        std::optional<Vector2> at = ray.At(z);
+        if (!at) continue;
+        for (Collider2D* c : Physics2D::OverlapPointAll(*at, mask, z, z)) {
+            Candidate cand{c, SortKeyOf(c), camera->WorldToViewportPoint(c->GetTransform()->Position()).z};
+            if (!best || above(cand, *best)) best = cand;
+        }
     }
     return best ? best->collider : nullptr;
 }

@@ -12,6 +12,9 @@
 // next. The messages go to the enabled behaviours of the collider's object (or of its rigid
 // body's object). Colliders on the "Ignore Raycast" layer (2) are never pressed.
 //
+// The pointer's ray from the main camera is met in the plane of each collider (the z of its
+// transform), so a press lands on what the player sees under a perspective camera too.
+//
 // Top-most: the collider whose renderer draws last (its object's renderer, else the top-most
 // renderer of its children, else an ancestor's); colliders without any come below those with
 // one; then the one nearer the camera; then the one created later.

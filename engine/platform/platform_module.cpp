@@ -9,8 +9,7 @@ void RegisterPlatformModule() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // First in the frame, so that what arrived is seen by this frame's updates.
-    Loop::AddHook(FramePhase::Input, [] { HttpClient::Poll(); });
+    Loop::AddHook(FrameStep::Network, "platform", [] { HttpClient::Poll(); });
     Loop::AddQuitHook([] { HttpClient::CancelAll(); });
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -38,16 +40,51 @@ SDL_RWops* StringWriter(std::string* out) {
     return rw;
 }
 
+// PNG data opens with the signature, then the header chunk: its length, "IHDR", and the width
+// and height (big-endian), which end at byte 24.
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr size_t kSizeEnd = 24;
+
+std::uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// The size the header declares; false, with `error` set, for bytes that do not start as PNG data.
+bool ReadHeaderSize(const std::string& bytes, std::uint32_t& width, std::uint32_t& height, std::string& error) {
+    if (bytes.size() < kSizeEnd || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
+        error = bytes.empty() ? "no data" : "not PNG data";
+        return false;
+    }
+    width = BigEndian32(bytes, 16);
+    height = BigEndian32(bytes, 20);
+    return true;
+}
+
 }  // namespace
 
 bool PngCodec::Decode(const std::string& bytes, int& width, int& height, std::vector<Color32>& pixels,
                       std::string& error) {
-    if (bytes.empty()) {
-        error = "no data";
+    std::uint32_t declared_width = 0, declared_height = 0;
+    if (!ReadHeaderSize(bytes, declared_width, declared_height, error)) return false;
+    if (declared_width == 0 || declared_height == 0 || declared_width > kMaxSide || declared_height > kMaxSide) {
+        error = "a picture of " + std::to_string(declared_width) + " x " + std::to_string(declared_height) +
+                " pixels (at most " + std::to_string(kMaxSide) + " a side)";
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "more than 2 GB of data";
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    SurfacePtr loaded(IMG_LoadPNG_RW(rw));
+    SDL_RWclose(rw);
     if (!loaded) {
         error = IMG_GetError();
         return false;

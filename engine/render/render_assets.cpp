@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <limits>
 
 #include "engine/core/debug.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
+#include "engine/render/png_codec.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/texture2d.h"
@@ -25,20 +27,17 @@ std::string Leaf(const std::string& path) {
 }
 
 // The optional description beside a single picture: size (for a placeholder), pivot, density.
-nlohmann::json ReadSpriteDescription(const std::string& path) {
-    std::string file = Resources::FindFile(path, {kSpriteExt});
+// An empty object when there is none; `file` names it for messages.
+Json ReadSpriteDescription(const std::string& path, std::string& file) {
+    file = Resources::FindFile(path, {kSpriteExt});
     std::string text;
-    if (file.empty() || !Resources::ReadFile(file, text)) return nlohmann::json::object();
-    auto doc = nlohmann::json::parse(text, nullptr, false, true);
+    if (file.empty() || !Resources::ReadFile(file, text)) return Json::object();
+    auto doc = Json::parse(text, nullptr, false, true);
     if (!doc.is_object()) {
         Debug::LogError("Resources: " + file + " is not a sprite description");
-        return nlohmann::json::object();
+        return Json::object();
     }
     return doc;
-}
-
-float Number(const nlohmann::json& j, size_t i, float fallback) {
-    return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<float>() : fallback;
 }
 
 std::unique_ptr<Object> LoadTexture(const std::string& path) {
@@ -46,10 +45,15 @@ std::unique_ptr<Object> LoadTexture(const std::string& path) {
     if (std::string png = Resources::FindFile(path, {".png"}); !png.empty()) {
         texture = Texture2D::LoadPNGFile(png);
     } else if (!Resources::FindFile(path, {kSpriteExt}).empty()) {
-        auto desc = ReadSpriteDescription(path);
-        auto size = desc.value("size", nlohmann::json::array({100, 100}));
-        texture = std::make_unique<Texture2D>(static_cast<int>(Number(size, 0, 100)),
-                                              static_cast<int>(Number(size, 1, 100)), Color::White);
+        std::string file;
+        const Json desc = ReadSpriteDescription(path, file);
+        // A stand-in for a picture to come, which the PNG reader will take.
+        const int side = PngCodec::kMaxSide;
+        auto size = JsonReader(desc, file)
+                        .Floats<2>("size", 1, static_cast<float>(side),
+                                   "[width, height] of 1 to " + std::to_string(side) + " pixels")
+                        .value_or(std::array<float, 2>{100, 100});
+        texture = std::make_unique<Texture2D>(static_cast<int>(size[0]), static_cast<int>(size[1]), Color::White);
         texture->SetPlaceholder(true);
     }
     if (texture) texture->SetName(Leaf(path));
@@ -60,7 +64,7 @@ std::unique_ptr<Object> LoadAtlas(const std::string& path) {
     std::string file = Resources::FindFile(path, {kAtlasExt});
     std::string text, error;
     if (file.empty() || !Resources::ReadFile(file, text)) return nullptr;
-    auto atlas = SpriteAtlas::Parse(text, path, error);
+    auto atlas = SpriteAtlas::Parse(text, path, file, error);
     if (!atlas) Debug::LogError("Resources: atlas " + file + ": " + error);
     return atlas;
 }
@@ -73,12 +77,17 @@ std::unique_ptr<Object> LoadSprite(const std::string& path) {
     }
     auto* texture = Resources::Load<Texture2D>(path);
     if (!texture) return nullptr;
-    auto desc = ReadSpriteDescription(path);
-    Vector2 pivot(0.5f, 0.5f);
-    if (auto it = desc.find("pivot"); it != desc.end()) pivot = {Number(*it, 0, 0.5f), Number(*it, 1, 0.5f)};
-    float ppu = desc.value("pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
+    std::string file;
+    const Json desc = ReadSpriteDescription(path, file);
+    const JsonReader r(desc, file);
+    const float any = std::numeric_limits<float>::max();
+    auto pivot = r.Floats<2>("pivot", -any, any, "two numbers").value_or(std::array<float, 2>{0.5f, 0.5f});
+    float ppu = r.ReadWhere<float>(
+                     "pixelsPerUnit", [](float v) { return v > 0; }, "a number above 0")
+                    .value_or(Sprite::kDefaultPixelsPerUnit);
     auto sprite = std::make_unique<Sprite>(
-        texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())), pivot, ppu);
+        texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+        Vector2(pivot[0], pivot[1]), ppu);
     sprite->SetName(Leaf(path));
     return sprite;
 }

@@ -30,13 +30,13 @@ void RegisterRenderModule() {
     TypeRegistry::Register<MeshRenderer>("MeshRenderer");
     RenderAssets::RegisterLoaders();
 
-    Loop::AddHook(FramePhase::LateUpdate, [] {
+    Loop::AddHook(FrameStep::Particles, "render", [] {
         for (ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
             float dt = ps->UseUnscaledTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime();
             ps->Simulate(dt * ps->SimulationSpeed());
         }
     });
-    Loop::AddHook(FramePhase::Draw, [] { DrawList::UpdateVisibility(); });
+    Loop::AddHook(FrameStep::Visibility, "render", [] { DrawList::UpdateVisibility(); });
     ScreenCapture::SetHandler(
         [](const std::string& path, int superSize) { return DrawCapture::CaptureToFile(path, superSize); });
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <optional>
 
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
+#include "engine/render/png_codec.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 
@@ -12,13 +15,25 @@ namespace engine {
 
 namespace {
 
-bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+// Above 0, as a density must be.
+constexpr auto kPositive = [](float v) { return v > 0; };
+
+// A sprite's rectangle lies inside the largest picture there can be, so the picture that holds
+// every rectangle is a valid texture size. None, logged, when it is missing or breaks the rule.
+std::optional<Rect> ReadRect(const JsonReader& e) {
+    const int side = PngCodec::kMaxSide;
+    const std::string rule = "[x, y, width, height] inside " + std::to_string(side) + " x " + std::to_string(side) +
+                             " pixels, with a width and a height above 0";
+    if (!e.Find("rect")) {
+        e.Refuse("rect", rule);
+        return std::nullopt;
     }
-    return true;
+    auto r = e.Floats<4>("rect", 0, static_cast<float>(side), rule);
+    if (!r) return std::nullopt;
+    const Rect rect((*r)[0], (*r)[1], (*r)[2], (*r)[3]);
+    if (rect.width > 0 && rect.height > 0 && rect.XMax() <= side && rect.YMax() <= side) return rect;
+    e.Refuse("rect", rule);
+    return std::nullopt;
 }
 
 std::string Folder(const std::string& path) {
@@ -39,18 +54,18 @@ SpriteAtlas::SpriteAtlas(Texture2D* texture, std::vector<SpriteAtlasEntry> entri
 SpriteAtlas::~SpriteAtlas() = default;
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& resource_path,
-                                                std::string& error) {
-    auto doc = nlohmann::json::parse(text, nullptr, false, true);
+                                                const std::string& source, std::string& error) {
+    auto doc = Json::parse(text, nullptr, false, true);
     if (doc.is_discarded()) {
         error = "malformed JSON";
         return nullptr;
     }
-    const nlohmann::json* list = doc.is_array() ? &doc : nullptr;
+    const JsonReader top(doc, source);
+    const Json* list = doc.is_array() ? &doc : nullptr;
     float ppu = Sprite::kDefaultPixelsPerUnit;
     if (doc.is_object()) {
-        if (auto it = doc.find("sprites"); it != doc.end() && it->is_array()) list = &*it;
-        if (auto it = doc.find("pixelsPerUnit"); it != doc.end() && it->is_number() && it->get<float>() > 0)
-            ppu = it->get<float>();
+        if (const Json* sprites = top.Find("sprites"); sprites && sprites->is_array()) list = sprites;
+        ppu = top.ReadWhere<float>("pixelsPerUnit", kPositive, "a number above 0").value_or(ppu);
     }
     if (!list) {
         error = "expected a list of sprites";
@@ -58,20 +73,18 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
     }
     std::vector<SpriteAtlasEntry> entries;
     float width = 1, height = 1;  // the picture must hold every rectangle
-    for (const auto& e : *list) {
+    for (const JsonReader& e : JsonReader::ObjectsOf(*list, source, list == &doc ? "" : "sprites")) {
+        // A sprite without a name or a valid rectangle is left out.
+        auto name = e.Require<std::string>("name");
+        auto rect = ReadRect(e);
+        if (!name || !rect) continue;
         SpriteAtlasEntry entry;
-        entry.pixels_per_unit = ppu;
-        float r[4];
-        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("rect") ||
-            !ReadFloats(e["rect"], r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0) {
-            error = "a sprite needs a name and a rect [x, y, width, height]: " + e.dump();
-            return nullptr;
-        }
-        entry.name = e["name"].get<std::string>();
-        entry.rect = Rect(r[0], r[1], r[2], r[3]);
-        if (auto it = e.find("pivot"); it != e.end()) ReadFloats(*it, &entry.pivot.x, 2);
-        if (auto it = e.find("pixelsPerUnit"); it != e.end() && it->is_number() && it->get<float>() > 0)
-            entry.pixels_per_unit = it->get<float>();
+        entry.name = *name;
+        entry.rect = *rect;
+        entry.pixels_per_unit = e.ReadWhere<float>("pixelsPerUnit", kPositive, "a number above 0").value_or(ppu);
+        const float any = std::numeric_limits<float>::max();
+        if (auto pivot = e.Floats<2>("pivot", -any, any, "two numbers"))
+            entry.pivot = Vector2((*pivot)[0], (*pivot)[1]);
         width = std::max(width, entry.rect.XMax());
         height = std::max(height, entry.rect.YMax());
         entries.push_back(std::move(entry));
@@ -80,14 +93,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
     std::string name =
         resource_path.substr(resource_path.rfind('/') == std::string::npos ? 0 : resource_path.rfind('/') + 1);
     std::string picture = resource_path;  // the PNG beside the atlas, unless named
-    if (doc.is_object() && doc.contains("texture") && doc["texture"].is_string())
-        picture = Folder(resource_path) + Stem(doc["texture"].get<std::string>());
-    if (doc.is_object() && doc.contains("size")) {
-        float size[2];
-        if (ReadFloats(doc["size"], size, 2)) {
-            width = std::max(width, size[0]);
-            height = std::max(height, size[1]);
-        }
+    if (auto texture = top.Read<std::string>("texture")) picture = Folder(resource_path) + Stem(*texture);
+    if (auto size = top.Floats<2>("size", 1, static_cast<float>(PngCodec::kMaxSide),
+                                  "[width, height] of 1 to " + std::to_string(PngCodec::kMaxSide) + " pixels")) {
+        width = std::max(width, (*size)[0]);
+        height = std::max(height, (*size)[1]);
     }
 
     auto atlas = std::make_unique<SpriteAtlas>(nullptr, std::move(entries));

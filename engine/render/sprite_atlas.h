@@ -32,11 +32,13 @@ public:
     SpriteAtlas(Texture2D* texture, std::vector<SpriteAtlasEntry> entries);
     ~SpriteAtlas() override;
 
-    // Reads an atlas document. `folder` (relative to the resource folder) locates its picture;
-    // `resource_path` is where the atlas was loaded from (empty for one made in code). Null,
-    // with `error` set, for a malformed document.
+    // Reads an atlas document; `resource_path` is where the atlas was loaded from (empty for one
+    // made in code) and locates its picture. Null, with `error` set, for a malformed document or
+    // a picture too small for the rectangles. A sprite without a name or a valid rectangle is
+    // logged (naming `source` and the sprite) and left out; a wrong optional member takes its
+    // default.
     static std::unique_ptr<SpriteAtlas> Parse(const std::string& text, const std::string& resource_path,
-                                              std::string& error);
+                                              const std::string& source, std::string& error);
 
     // Null when the atlas has no sprite of that name.
     Sprite* GetSprite(const std::string& name);

@@ -3,10 +3,11 @@
 #include "engine/core/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
 public:
     void Reflect(FieldVisitor& f) override;
 
@@ -19,6 +20,10 @@ public:
     void SetFlipX(bool flip) { flip_x_ = flip; }
     bool FlipY() const { return flip_y_; }
     void SetFlipY(bool flip) { flip_y_ = flip; }
+
+    // Colour tweens and fades drive the tint.
+    Color GetTweenColor() const override { return color_; }
+    void SetTweenColor(const Color& color) override { color_ = color; }
 
     bool HasContent() const override { return GetSprite() != nullptr; }
     Bounds GetBounds() const override;

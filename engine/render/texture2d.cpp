@@ -101,12 +101,14 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 void Texture2D::Apply() { ++apply_count_; }
 
-bool Texture2D::LoadImage(const std::string& png_bytes) {
+bool Texture2D::LoadImage(const std::string& png_bytes) { return Decode(png_bytes, "Texture2D.LoadImage"); }
+
+bool Texture2D::Decode(const std::string& png_bytes, const std::string& source) {
     int w = 0, h = 0;
     std::vector<Color32> px;
     std::string error;
     if (!PngCodec::Decode(png_bytes, w, h, px, error)) {
-        Debug::LogError("Texture2D.LoadImage: " + error);
+        Debug::LogError(source + ": " + error);
         return false;
     }
     width_ = w;
@@ -134,7 +136,7 @@ std::unique_ptr<Texture2D> Texture2D::LoadPNGFile(const std::string& path) {
         return nullptr;
     }
     auto t = std::make_unique<Texture2D>(1, 1);
-    if (!t->LoadImage(bytes)) return nullptr;
+    if (!t->Decode(bytes, "Texture2D: " + path)) return nullptr;
     return t;
 }
 

@@ -57,7 +57,8 @@ public:
     const std::vector<Color32>& Data() const;
 
     // --- PNG ---
-    // Replaces size and pixels with the decoded picture and applies it; false (logged) on bad data.
+    // Replaces size and pixels with the decoded PNG picture (at most PngCodec::kMaxSide a side)
+    // and applies it; false (logged), with the texture unchanged, on bad data.
     bool LoadImage(const std::string& png_bytes);
     // Empty (logged) on failure.
     std::string EncodeToPNG() const;
@@ -70,6 +71,8 @@ private:
         return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     }
     bool CheckReadable() const;
+    // LoadImage, naming `source` in its message.
+    bool Decode(const std::string& png_bytes, const std::string& source);
     // Pixels are allocated on the first access, so a large placeholder costs nothing until used.
     std::vector<Color32>& Pixels() const;
 

@@ -3,6 +3,8 @@
 // While it is open the frame leaves moving the voices to it (AudioSystem::SetDeviceDriven).
 #include <SDL2/SDL_audio.h>
 
+#include <string>
+
 namespace engine::sdl {
 
 class AudioDevice {
@@ -12,8 +14,9 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice() { Close(); }
 
-    // False (logged as a warning) without a usable device: the game then runs silent on the
-    // frame clock, as headless.
+    // False without a usable device: the game then runs silent on the frame clock, as headless.
+    // The sound libraries are kept from printing while the device is looked for; one warning
+    // in the log says that sound is off, and why.
     bool Open();
     void Close();
     bool IsOpen() const { return device_ != 0; }
@@ -21,6 +24,8 @@ public:
     void SetPaused(bool paused);
 
 private:
+    // Opens the device (paused); what went wrong, or empty.
+    std::string Start();
     static void Fill(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;

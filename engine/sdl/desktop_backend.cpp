@@ -20,15 +20,16 @@ DesktopBackend::~DesktopBackend() { Close(); }
 bool DesktopBackend::Open(const WindowSettings& settings, std::string& error) {
     if (!window_.Open(settings, error)) return false;
     frame_ = std::make_unique<FramePainter>(window_.Renderer());
-    audio_.Open();
     return true;
 }
 
 void DesktopBackend::Install() {
     if (installed_ || !window_.IsOpen()) return;
     installed_ = true;
+    // Here, not in Open: the game's log is up by now, so "sound is off" reaches it.
+    audio_.Open();
     SyncSize();
-    draw_hook_ = Loop::AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+    draw_hook_ = Loop::AddHook(FrameStep::Window, "desktop", [this] { DrawFrame(); });
     ScreenCapture::SetHandler([this](const std::string& path, int super_size) { return Capture(path, super_size); });
     Application::SetUrlOpener([this](const std::string& url) { launcher_.Open(url); });
 }

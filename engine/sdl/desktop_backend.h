@@ -31,12 +31,12 @@ public:
     ~DesktopBackend();
 
     // --- start and end ---
-    // Opens the window and the sound device (a missing sound device only logs). False, with
-    // `error` set, when no window can be opened: there is no display.
+    // Opens the window. False, with `error` set, when no window can be opened: there is no
+    // display.
     bool Open(const WindowSettings& settings, std::string& error);
-    // Takes over from the headless defaults: the frame's drawing, screen capture, the URL opener
-    // and the screen's size. Call after the engine's modules registered, so their draw-phase
-    // work (visibility) runs before the picture is drawn.
+    // Opens the sound device (a missing one only logs) and takes over from the headless
+    // defaults: the frame's drawing, screen capture, the URL opener and the screen's size. Call
+    // once the game's log is up and the engine's modules registered.
     void Install();
     // Gives everything back (capture returns to the software picture) and closes the window.
     void Close();

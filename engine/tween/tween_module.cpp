@@ -10,7 +10,7 @@ void RegisterTweenModule() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Loop::AddHook(FramePhase::Tweens, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    Loop::AddHook(FrameStep::Tweens, "tween", [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 }
 
 }  // namespace engine

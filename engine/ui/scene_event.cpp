@@ -14,13 +14,24 @@ Json FieldTraits<MethodArg>::Save(const MethodArg& v, RefContext* refs) {
     return nullptr;
 }
 
-void FieldTraits<MethodArg>::Load(const Json& j, MethodArg& v, RefContext* refs) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int>();
-    else if (j.is_number()) v = j.get<float>();
-    else if (j.is_string()) v = j.get<std::string>();
-    else if (j.is_object() && refs) v = refs->Decode(j, typeid(Object));
-    else v = std::monostate{};
+void FieldTraits<MethodArg>::Load(const Json& j, MethodArg& v, FieldVisitor& f) {
+    if (j.is_boolean()) {
+        v = j.get<bool>();
+    } else if (j.is_number()) {
+        // A whole number beyond int is passed as a float, as a number with a fraction is.
+        if (auto i = j.is_number_float() ? std::nullopt : JsonValue<int>(j))
+            v = *i;
+        else if (auto x = JsonValue<float>(j))
+            v = *x;
+        else
+            f.Refuse(JsonExpected<float>(), j);
+    } else if (j.is_string()) {
+        v = j.get<std::string>();
+    } else if (j.is_object() && f.Refs()) {
+        v = f.Refs()->Decode(j, typeid(Object));
+    } else {
+        v = std::monostate{};
+    }
 }
 
 void PersistentCall::Reflect(FieldVisitor& f) {

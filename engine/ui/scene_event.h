@@ -35,7 +35,7 @@ struct PersistentCall {
 template <>
 struct FieldTraits<MethodArg> {
     static Json Save(const MethodArg& v, RefContext* refs);
-    static void Load(const Json& j, MethodArg& v, RefContext* refs);
+    static void Load(const Json& j, MethodArg& v, FieldVisitor& f);
 };
 
 namespace detail {
@@ -101,8 +101,8 @@ struct FieldTraits<SceneEvent<A...>> {
     static Json Save(const SceneEvent<A...>& v, RefContext* refs) {
         return FieldTraits<std::vector<PersistentCall>>::Save(v.PersistentCalls(), refs);
     }
-    static void Load(const Json& j, SceneEvent<A...>& v, RefContext* refs) {
-        FieldTraits<std::vector<PersistentCall>>::Load(j, v.PersistentCalls(), refs);
+    static void Load(const Json& j, SceneEvent<A...>& v, FieldVisitor& f) {
+        FieldTraits<std::vector<PersistentCall>>::Load(j, v.PersistentCalls(), f);
     }
 };
 

@@ -119,7 +119,7 @@ void RegisterUiModule() {
 
     // This frame's touches (and whatever was pushed since the last frame) are handled now, after
     // the input state is updated, on a laid-out UI.
-    Loop::AddHook(FramePhase::Input, [] {
+    Loop::AddHook(FrameStep::UiEvents, "ui", [] {
         FeedFromInput();
         UiInput::BeginFrame();
         Canvas::UpdateRootCanvases();
@@ -127,11 +127,11 @@ void RegisterUiModule() {
         EventSystem::ProcessCurrent();
     });
     // What the late updates changed is laid out before it is drawn.
-    Loop::AddHook(FramePhase::LateUpdate, [] {
+    Loop::AddHook(FrameStep::UiLayout, "ui", [] {
         Canvas::UpdateRootCanvases();
         LayoutRebuilder::RebuildAll();
     });
-    Loop::AddHook(FramePhase::Draw, [] { GuiPass::Run(); });
+    Loop::AddHook(FrameStep::ImmediateGui, "ui", [] { GuiPass::Run(); });
     PressDispatch::AddInterceptor(UiTakesPress);
     PointerTargets::AddLocator(RectCentre);
     HierarchyDump::AddAnnotator(ScreenRectText);

@@ -71,6 +71,10 @@ public:
     }
 
 protected:
+    // Names the registered agent directly; null empties the slot. For a service whose newest
+    // instance is its agent while older ones live on beside it (the stacked message box).
+    static void SetAgent(T* agent) { agent_ = agent; }
+
     // Called once when this component has become the registered agent.
     virtual void OnAgentCreated() {}
     // Called when the registered agent is destroyed.

@@ -11,11 +11,22 @@ namespace QLM {
 
 namespace {
 
+// Names the asset in messages about its fields.
+constexpr const char* kSource = "QLMSettings: ProjectSettings";
+
+// Never throws: a throwing first read would leave the settings unread, and every later access
+// would read the asset again.
 QLMSettingsData* Load() {
     auto* data = new QLMSettingsData(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
-    if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
-        if (!QLMSettings::Parse(asset->Text(), *data))
-            engine::Debug::LogError("QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
+    try {
+        if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
+            if (!QLMSettings::Parse(asset->Text(), *data, kSource))
+                engine::Debug::LogError(
+                    "QLMSettings: the asset \"ProjectSettings\" is not readable; the defaults apply");
+        }
+    } catch (const std::exception& e) {  // Parse leaves `data` untouched when it throws
+        engine::Debug::LogError(std::string("QLMSettings: reading \"ProjectSettings\" failed (") + e.what() +
+                                "); the defaults apply");
     }
     AwakeStatic::SetEnabled(data->static_awake_initialization);
     return data;
@@ -28,11 +39,11 @@ const QLMSettingsData& QLMSettings::Settings() {
     return *container;
 }
 
-bool QLMSettings::Parse(const std::string& text, QLMSettingsData& out) {
+bool QLMSettings::Parse(const std::string& text, QLMSettingsData& out, const std::string& source) {
     engine::Json json = engine::Json::parse(text, nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) return false;
     QLMSettingsData parsed = out;
-    engine::FieldVisitor f(engine::FieldVisitor::Mode::Load, &json, nullptr);
+    engine::FieldVisitor f(engine::FieldVisitor::Mode::Load, &json, nullptr, source);
     parsed.Reflect(f);
     out = std::move(parsed);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The settings asset, loaded from the resource folder as "ProjectSettings" on first use and kept
-// for the life of the process. The first load also sets the start-up gate's switch.
+// for the life of the process: read once, whatever it holds. The first load also sets the
+// start-up gate's switch.
 #include <string>
 
 #include "framework/settings/qlm_settings_data.h"
@@ -9,17 +10,18 @@ namespace QLM {
 
 class QLMSettings {
 public:
+    static constexpr const char* kResourceName = "ProjectSettings";
+
     // The loaded asset; the code defaults when the resource is missing.
     static const QLMSettingsData& Settings();
     static bool AllowedAssetBundles() { return Settings().asset_bundle_storage_enabled; }
 
     // The asset's stored form (JSON, comments allowed) into `out`; fields it leaves out keep their
-    // values. False, with `out` untouched, when the text is not a JSON object.
-    static bool Parse(const std::string& text, QLMSettingsData& out);
+    // values, and so does a field of the wrong type or out of range, logged as an error naming
+    // `source` and the field. False, with `out` untouched, when the text is not a JSON object.
+    static bool Parse(const std::string& text, QLMSettingsData& out, const std::string& source = kResourceName);
     // The stored form of the asset.
     static std::string Write(const QLMSettingsData& data);
-
-    static constexpr const char* kResourceName = "ProjectSettings";
 };
 
 }  // namespace QLM

@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "localization/sliding_panel.h"
 #include "headless_driver.h"
-#include "runner.h"
 #include "support/temp_folder.h"
 
 namespace app {

@@ -5,7 +5,6 @@
 #include "engine/platform/application.h"
 #include "localization/localization_manager.h"
 #include "headless_driver.h"
-#include "runner.h"
 #include "services/ads/ads_manager.h"
 #include "support/temp_folder.h"
 

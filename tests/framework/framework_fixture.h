@@ -71,6 +71,13 @@ protected:
         return assets_;
     }
 
+    // Copies files of the game's resource folder into the test's own (UseOwnAssets first).
+    void CopyGameAssets(std::initializer_list<const char*> files) {
+        for (const char* file : files)
+            std::filesystem::copy_file(std::filesystem::path(POTIONSHOP_SOURCE_DIR) / "assets" / file, assets_ / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     bool with_scenes_ = true;
     engine::ScopedLogCapture log;
     std::filesystem::path prefs_;

@@ -26,7 +26,8 @@ inline bool UnderXvfb() { return std::getenv("POTIONSHOP_UNDER_XVFB") != nullptr
 
 inline bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// Runs this executable again with `args` under a virtual display of 1280 × 1024 in true colour.
+// Runs this executable again with `args` under a virtual display of 1600 × 1200 in true colour:
+// room for the game's 1280 × 720 window, which the window keeps within 90 % of the display.
 // The child's exit code, or -1 when xvfb-run is missing or cannot start.
 inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     if (!HasXvfbRun()) return -1;
@@ -36,7 +37,7 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     self[n] = '\0';
     // Display numbers start from one of this process's own, so parallel runs rarely race for one.
     std::string first = std::to_string(100 + ::getpid() % 20000);
-    std::vector<std::string> argv = {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 1280x1024x24 -nolisten tcp", self};
+    std::vector<std::string> argv = {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 1600x1200x24 -nolisten tcp", self};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());

@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/data/resources.h"
 #include "engine/platform/application.h"
+#include "support/same_address.h"
 
 namespace engine {
 namespace {
@@ -274,6 +275,19 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     EXPECT_EQ(Resources::LoadAll<AnimatorController>("Anim").size(), 1u);
     Resources::UnloadAll();
     fs::remove_all(dir);
+}
+
+TEST_F(AnimatorTest, AControllerMadeWhereTheOldOneLivedIsBoundAfresh) {
+    animator_->Play("walk", 0, 0);
+    // The new controller has no layers and no parameters; the animator was built for two layers.
+    AnimatorController* other = support::RemakeInPlace(controller_.get());
+    support::LoadReference(animator_, "runtimeAnimatorController", other);
+    animator_->SetFloat("speed", 1);
+    EXPECT_EQ(animator_->RuntimeAnimatorController(), other);
+    ASSERT_EQ(animator_->LayerCount(), 0);
+    EXPECT_TRUE(animator_->Parameters().empty());
+    Frames(2);
+    EXPECT_EQ(State(), "");
 }
 
 }  // namespace

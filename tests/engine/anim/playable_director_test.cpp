@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "support/same_address.h"
 
 namespace engine {
 namespace {
@@ -157,6 +158,19 @@ TEST_F(PlayableDirectorTest, EvaluationAndTimeModesReachTheBehaviours) {
     Frames(3);
     EXPECT_DOUBLE_EQ(director_->Time(), 0.75);
     EXPECT_EQ(g_calls.front(), "kx-4 play at " + std::to_string(0.25) + " unscaled");
+}
+
+TEST_F(PlayableDirectorTest, ASequenceMadeWhereTheOldOneLivedIsBuiltAfresh) {
+    director_->Play();
+    Frames(3);  // inside kx-4
+    ASSERT_EQ(g_calls.size(), 1u);
+    g_calls.clear();
+    // The clips built for the old sequence died with it; the new one has none.
+    TimelineAsset* other = support::RemakeInPlace(timeline_.get());
+    support::LoadReference(director_, "playableAsset", other);
+    Frames(1);
+    EXPECT_EQ(g_calls, std::vector<std::string>{});
+    EXPECT_EQ(director_->State(), PlayState::Paused) << "the empty sequence ended at once";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "support/same_address.h"
 
 namespace engine {
 namespace {
@@ -185,6 +186,19 @@ TEST_F(SkeletonAnimationTest, SkinsAndAttachmentsDecideWhatIsDrawn) {
     renderer->SetSortingLayerName("MiddleLayer");
     renderer->SetSortingOrder(3);
     EXPECT_EQ(go_->GetComponent<MeshRenderer>()->SortingOrder(), 3);
+}
+
+TEST_F(SkeletonAnimationTest, DataMadeWhereTheOldDataLivedIsNotTakenForIt) {
+    ASSERT_NE(skeleton_->GetSkeleton(), nullptr);
+    SkeletonData* other = support::RemakeInPlace(data_.get());  // no bones, no slots
+    support::LoadReference(skeleton_, "skeletonDataAsset", other);
+    EXPECT_FALSE(skeleton_->IsValid()) << "the skeleton was built on the data that is gone";
+    EXPECT_EQ(skeleton_->GetSkeleton(), nullptr);
+    skeleton_->Initialize(false);
+    ASSERT_NE(skeleton_->GetSkeleton(), nullptr);
+    EXPECT_TRUE(skeleton_->GetSkeleton()->Bones().empty());
+    Frames(2);
+    EXPECT_TRUE(skeleton_->Drawing().empty());
 }
 
 }  // namespace

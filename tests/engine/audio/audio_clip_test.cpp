@@ -109,6 +109,8 @@ TEST(WavReaderTest, RefusesWhatItCannotReadWithoutReadingPastTheBytes) {
         {"format longer than the file", huge_fmt, "damaged format chunk"},
         {"no data", good.substr(0, 36), "no data chunk"},
         {"compressed", Wav(2, 1, 8000, 4, "ab"), "unsupported encoding (format 2, 4 bits)"},
+        // A clip's rate is an int: beyond it the length would read negative.
+        {"rate beyond int", Wav(1, 1, 0xFFFFFFFF, 16, std::string(4, '\0')), "unsupported sample rate 4294967295 Hz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +153,26 @@ TEST(ClipManifestTest, ReadsLengthsAndNamesWithBlanks) {
     EXPECT_FLOAT_EQ(entries[1].length, 12);
     EXPECT_TRUE(log.Contains(LogType::Warning, "Sounds/clips.manifest:5: expected '<seconds> <clip name>'"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "Sounds/clips.manifest:6:"));
+}
+
+TEST(ClipManifestTest, ALengthThatIsNoNumberOfSecondsIsOneErrorAndItsLineIsSkipped) {
+    ScopedLogCapture log;
+    auto entries = ClipManifest::Parse(
+        "1e39 huge\ninf forever\nnan what\n50000 long\n-1 back\n43200 half a day\n2.5 fine\n", "Sounds/clips.manifest");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "half a day");
+    EXPECT_FLOAT_EQ(entries[0].length, 43200);
+    EXPECT_EQ(entries[1].name, "fine");
+    std::vector<std::string> errors;
+    for (const auto& e : log.entries)
+        if (e.type == LogType::Error) errors.push_back(e.message);
+    const std::string rule = ": field 'length': expected a number of seconds from 0 to 43200, found ";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Sounds/clips.manifest:1" + rule + "1e39", "Sounds/clips.manifest:2" + rule + "inf",
+                          "Sounds/clips.manifest:3" + rule + "nan", "Sounds/clips.manifest:4" + rule + "50000",
+                          "Sounds/clips.manifest:5" + rule + "-1"}));
+    // The longest length gives a clip of that length.
+    EXPECT_FLOAT_EQ(AudioClip::Silent(entries[0].name, entries[0].length)->Length(), 43200);
 }
 
 TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/scene_manager.h"
+#include "support/same_address.h"
 
 using namespace engine;
 
@@ -13,6 +14,9 @@ struct Counter : Behaviour {
     int hits = 0;
     void Hit() { ++hits; }
     void Other() {}
+};
+struct Target : Object {
+    void Hit() {}
 };
 int g_free = 0;
 void FreeHit() { ++g_free; }
@@ -56,4 +60,15 @@ TEST(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
     free_fn();
     EXPECT_EQ(g_free, 1);
     EXPECT_FALSE(free_fn.IsDead());
+}
+
+TEST(ActionTest, AnObjectMadeWhereAFreedOneLivedIsAnotherTarget) {
+    auto* first = new Target();
+    Action<> old_hit(first, &Target::Hit);
+    Target* second = support::RemakeInPlace(first);
+    Action<> new_hit(second, &Target::Hit);
+    EXPECT_TRUE(old_hit.IsDead());
+    EXPECT_FALSE(old_hit == new_hit) << "removing the new listener would remove the dead one, adding it would be refused";
+    EXPECT_EQ(new_hit, Action<>(second, &Target::Hit));
+    delete second;
 }

@@ -172,13 +172,14 @@ TEST_F(SceneManagerTest, CreateSceneAndUnloadSceneAsync) {
     EXPECT_EQ(go->GetScene(), extra);
     Ref<GameObject> ref(go);
 
+    const int extra_handle = extra->Handle();
     auto op = SceneManager::UnloadSceneAsync("Extra");
     ASSERT_TRUE(op);
     EXPECT_FALSE(op->IsDone());
     Frames(2);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(extra->IsLoaded());
+    EXPECT_EQ(SceneManager::GetSceneByHandle(extra_handle), nullptr) << "an unloaded scene is released";
     EXPECT_EQ(SceneManager::GetSceneByName("Extra"), nullptr);
     EXPECT_EQ(ActiveName(), "Alpha") << "the active scene falls back to a loaded one";
 
@@ -211,6 +212,63 @@ TEST_F(SceneManagerTest, ActiveSceneChangeIsReportedOnceWithOldAndNew) {
     ASSERT_EQ(changes.size(), 3u) << "a single load over two scenes still reports one change";
     EXPECT_EQ(changes[2].first, extra);
     EXPECT_EQ(changes[2].second->Name(), "Alpha");
+}
+
+TEST_F(SceneManagerTest, TheReportsAboutALeftSceneCanStillReadIt) {
+    std::vector<std::string> heard;
+    listeners.push_back(SceneManager::AddActiveSceneChanged([&](Scene* previous, Scene* next) {
+        heard.push_back("active " + (previous ? previous->Name() : "-") + " > " + next->Name());
+    }));
+    listeners.push_back(SceneManager::AddSceneUnloaded([&](Scene* scene) { heard.push_back("unloaded " + scene->Name()); }));
+    // A listener that loads at once, inside the report: the outer reports still read their scenes.
+    bool again = true;
+    listeners.push_back(SceneManager::AddSceneLoaded([&](Scene* scene, LoadSceneMode) {
+        if (scene->Name() == "Beta" && again) {
+            again = false;
+            SceneManager::LoadScene("Alpha");
+        }
+        heard.push_back("loaded " + scene->Name());
+    }));
+    const int alpha = SceneManager::GetActiveScene()->Handle();
+
+    ASSERT_TRUE(SceneManager::LoadScene("Beta"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"unloaded Alpha", "active Alpha > Beta", "unloaded Beta",
+                                               "active Beta > Alpha", "loaded Alpha", "loaded Beta"}));
+    EXPECT_EQ(SceneManager::GetSceneByHandle(alpha), nullptr);
+    EXPECT_EQ(ActiveName(), "Alpha");
+    EXPECT_EQ(SceneManager::KeptSceneCount(), static_cast<int>(SceneManager::LoadedScenes().size()));
+}
+
+TEST_F(SceneManagerTest, AnUnloadWhoseSceneWentFirstFindsNothingToDo) {
+    ASSERT_NE(SceneManager::CreateScene("Extra"), nullptr);
+    auto op = SceneManager::UnloadSceneAsync("Extra");
+    ASSERT_TRUE(op);
+    ASSERT_TRUE(SceneManager::LoadScene("Beta"));  // ahead of the unload: Extra goes with Alpha
+    Frames(2);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(ActiveName(), "Beta");
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
+// Counts, not memory: the same under the sanitizers.
+TEST_F(SceneManagerTest, ThousandsOfSwitchesKeepOnlyTheLoadedScenes) {
+    Survivor();
+    const int first = SceneManager::GetActiveScene()->Handle();
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 2 == 0) {
+            ASSERT_TRUE(SceneManager::LoadScene("Beta"));
+        } else {
+            // The way through an empty scene: made, the old one unloaded, then the next loaded.
+            ASSERT_NE(SceneManager::CreateScene("Empty"), nullptr);
+            ASSERT_TRUE(SceneManager::UnloadSceneAsync("Beta"));
+            Frames(2);
+            ASSERT_TRUE(SceneManager::LoadScene("Alpha"));
+        }
+    }
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::KeptSceneCount(), 2) << "the loaded scene and the survivors' scene";
+    EXPECT_EQ(SceneManager::GetSceneByHandle(first), nullptr);
+    EXPECT_NE(GameObject::Find("Survivor"), nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ public:
     Vector3 offset;
     Ref<GameObject> partner;        // inside the copied hierarchy
     Ref<Holder> sibling;            // a component inside
+    Ref<Transform> frame;           // a transform inside
     Ref<GameObject> outside;        // outside: kept
     Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
@@ -46,6 +47,7 @@ public:
         f("offset", offset);
         f("partner", partner);
         f("sibling", sibling);
+        f("frame", frame);
         f("outside", outside);
         f("holder", holder);
         f("list", list);
@@ -89,6 +91,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->offset = {1, 2, 3};
     a->partner = child;
     a->sibling = b;
+    a->frame = child->GetTransform();
     a->outside = outside;
     a->holder = child->GetTransform();
     a->list = {child, outside};
@@ -108,6 +111,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     GameObject* copy_child = copy->GetTransform()->GetChild(0)->GetGameObject();
     EXPECT_EQ(ca->partner.Get(), copy_child);
     EXPECT_EQ(ca->sibling.Get(), copy_child->GetComponent<Holder>());
+    EXPECT_EQ(ca->frame.Get(), copy_child->GetTransform());
     EXPECT_EQ(ca->outside.Get(), outside);
     EXPECT_EQ(ca->holder.Get(), copy_child->GetTransform());
     ASSERT_EQ(ca->list.size(), 2u);
@@ -191,6 +195,25 @@ TEST_F(DataTest, SceneLoadsFromFileWithTemplatesAndBuildList) {
     EXPECT_EQ(gold->GetComponent<Holder>()->awakes, 1);
     EXPECT_EQ(GameObject::Find("Camera"), nullptr);
     EXPECT_FALSE(SceneManager::CanLoad("Third"));
+}
+
+TEST_F(DataTest, ASceneReachesThePartsOfAPlacedTemplateByIdAndPath) {
+    Write("Prefabs/Hud.prefab.json", R"({"objects": [{"name": "HUD",
+        "children": [{"name": "Money", "children": [{"name": "Coin", "components": [{"type": "Holder"}]}]}]}]})");
+    Write("scene.json", R"({"objects": [
+        {"template": "Prefabs/Hud", "id": "hud"},
+        {"name": "Stall", "components": [{"type": "Holder", "fields": {
+            "partner": {"ref": "hud/Money"}, "sibling": {"ref": "hud/Money/Coin"}}}]}]})");
+    std::vector<GameObject*> roots;
+    SceneFile::BuildFile((root_ / "scene.json").string(), roots);
+    ASSERT_EQ(roots.size(), 2u);
+    auto* stall = roots[1]->GetComponent<Holder>();
+    ASSERT_TRUE(stall->partner);
+    EXPECT_EQ(stall->partner->GetTransform()->Path(), "HUD/Money");
+    ASSERT_TRUE(stall->sibling);
+    EXPECT_EQ(stall->sibling->GetGameObject()->Name(), "Coin");
+    EXPECT_FALSE(log_.Contains("unresolved reference"));
+    for (GameObject* r : roots) delete r;
 }
 
 TEST_F(DataTest, AServedBuildListAndSceneLoadFromOutsideTheResourceFolder) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/render_fixture.h"
 
@@ -26,6 +32,7 @@ class PressDispatchTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         testing::EngineFixture::SetUp();
+        Input::Reset();  // no pointer left held by an earlier test of this process
         MakeCamera(5);  // 1920 × 1080: 108 pixels a unit, the origin at the screen's centre
     }
     PressLog* Pressable(const std::string& name, Vector3 at, const std::string& layer = "", int order = 0) {
@@ -103,6 +110,54 @@ TEST_F(PressDispatchTest, AnInterceptorTakesThePressAndDisabledBehavioursHearNot
     Step();
     EXPECT_TRUE(log->events.empty());
     EXPECT_EQ(log->GetGameObject()->GetComponent<Collider2D>(), PressDispatch::Pressed());
+}
+
+// A shop seen through a perspective camera at (0, 0, -10): colliders off its axis and at several
+// depths, drawing nothing, so the one nearer the camera is on top where two overlap.
+class PerspectivePressTest : public PressDispatchTest {
+protected:
+    void SetUp() override {
+        PressDispatchTest::SetUp();
+        Camera::Main()->SetOrthographic(false);
+        Camera::Main()->SetFieldOfView(60);
+        for (const auto& [name, at] : kColliders) logs_[name] = Pressable(name, at);
+        Step();
+    }
+    static constexpr std::pair<const char*, Vector3> kColliders[] = {
+        {"counter", {0, 0, 0}},       // on the axis
+        {"jar", {5, 2.5f, 0}},        // off the axis, in the counter's plane
+        {"book", {-8, -3, 6}},        // farther
+        {"lamp", {1.2f, -1.2f, -4}},  // nearer, in front of a corner of the counter
+        {"ghost", {0, 0, -20}},       // behind the camera: never seen
+    };
+    std::map<std::string, PressLog*> logs_;
+};
+
+TEST_F(PerspectivePressTest, APressReachesTheColliderSeenUnderThePointer) {
+    for (const auto& [name, at] : kColliders) {
+        if (std::string(name) == "ghost") continue;
+        SCOPED_TRACE(name);
+        for (auto& [n, log] : logs_) log->events.clear();
+        Vector2 screen = ScreenOf(at);
+        Input::QueuePointerDown(screen);
+        Step();
+        Input::QueuePointerUp(screen);
+        Step();
+        for (auto& [n, log] : logs_)
+            EXPECT_EQ(log->events, n == name ? (Events{"down", "button", "up"}) : Events{}) << n;
+    }
+}
+
+TEST_F(PerspectivePressTest, EachPlaneIsMetWhereThePointersRayCrossesIt) {
+    // Beside the jar in its plane, but where the ray reaches the book's plane nothing stands.
+    EXPECT_EQ(PressDispatch::HitTest(ScreenOf({5, 4, 0})), nullptr);
+    // The screen's centre looks along the axis: the counter, not what lies behind the camera.
+    EXPECT_EQ(PressDispatch::HitTest(ScreenOf({0, 0, 0})), logs_["counter"]->GetComponent<Collider2D>());
+    // The lamp hides the corner of the counter behind it: both are under the pointer there.
+    Vector3 lamp_corner(0.4f, -0.4f, -4);
+    ASSERT_EQ(Physics2D::OverlapPoint({0.4f * 10 / 6, -0.4f * 10 / 6}, Physics2D::kAllLayers, 0, 0),
+              logs_["counter"]->GetComponent<Collider2D>());
+    EXPECT_EQ(PressDispatch::HitTest(ScreenOf(lamp_corner)), logs_["lamp"]->GetComponent<Collider2D>());
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(LoadablesTest, BytesToStringUsesTheUnitOfTheTotal) {
 }
 
 TEST_F(LoadablesTest, TheByteCountShowsInAServiceMessageOnlyWhenTheSizeIsKnown) {
+    CopyGameAssets({"ServiceMessage.prefab.json"});
     auto sized = std::make_shared<TimedLoadable>("sized", 0.5f, false, 2 * 1024 * 1024);
     sized->LoadForNextScene();
     std::string shown;

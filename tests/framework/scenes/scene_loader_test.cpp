@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "framework/scenes/buffer_manager.h"
 #include "framework/scenes/scenes_fixture.h"
 #include "framework/scenes/switch_back_to_scene.h"
 #include "framework/scenes/transition_handler.h"
+#include "engine/ui/image.h"
+#include "framework/ui/warning_panel.h"
 
 namespace QLM {
 namespace {
@@ -61,12 +65,20 @@ protected:
 };
 
 TEST_F(WithoutFirstSceneTest, WhenNothingCanLoadTheSwitchStaysBusyBehindTheNoConnectionBox) {
+    CopyGameAssets({"WarningPanel.prefab.json", "WarningPanelAnimator.controller.json", "Nointernet.sprite.json"});
     SceneLoaderBase::SwitchToScene("NoSuchScene", 0.1f);
     EXPECT_FALSE(RunUntilIdle(1));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string(kTag) + "First scene Nowhere are not found."));
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "QLM.WarningPanel: Prefab not found to path WarningPanel"));
     EXPECT_EQ(Active(), "MainMenu");
     EXPECT_EQ(OverlayAlpha(), 1);
+    // The box lies above the fade, its blinking picture on.
+    WarningPanel* box = WarningPanel::Agent();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->is_empty_template);
+    engine::Transform* canvas = box->GetTransform()->Parent();
+    EXPECT_EQ(box->GetTransform()->GetSiblingIndex(), canvas->ChildCount() - 1);
+    EXPECT_TRUE(box->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(box->image->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(SceneLoaderTest, AHandlerIsNeverReused) {
@@ -118,12 +130,23 @@ TEST_F(SceneLoaderTest, SubscribersOfSceneLoadedHearEveryChangeAndAThrowingOneIs
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(SceneLoaderTest, BackKeySwitchesToTheTargetScene) {
+TEST_F(SceneLoaderTest, EscapeSwitchesToTheTargetSceneWhileTheComponentIsEnabled) {
+    auto press = [this](engine::KeyCode key) {
+        engine::Input::QueueKeyDown(key);
+        Step();
+        engine::Input::QueueKeyUp(key);
+        Step();
+    };
     auto* back = engine::GameObject::Create("Back")->AddComponent<SwitchBackToScene>();
     back->target_scene = Scenes::Map;
-    back->ProcessKey(13);
-    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
-    back->ProcessKey(SwitchBackToScene::kEscape);
+    press(engine::KeyCode::Return);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel()) << "only the back key counts";
+    back->SetEnabled(false);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel()) << "a disabled component does not listen";
+    back->SetEnabled(true);
+    press(engine::KeyCode::Escape);
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "Map");
 }

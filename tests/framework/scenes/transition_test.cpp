@@ -113,11 +113,13 @@ TEST_F(TransitionTest, HeldActivationKeepsProgressBelowOneUntilAllowed) {
 
 TEST_F(TransitionTest, TheViaEmptyTransitionPassesThroughNone) {
     std::vector<std::string> scenes;
-    engine::SceneManager::AddActiveSceneChanged(
-        [&](engine::Scene*, engine::Scene* next) { scenes.push_back(next ? next->Name() : "<none>"); });
+    // The scene left is still readable in the report, though it is unloaded by then.
+    engine::SceneManager::AddActiveSceneChanged([&](engine::Scene* previous, engine::Scene* next) {
+        scenes.push_back((previous ? previous->Name() : "<none>") + " > " + (next ? next->Name() : "<none>"));
+    });
     SceneLoaderBase::SwitchViaEmpty("Map");
     ASSERT_TRUE(RunUntilIdle());
-    EXPECT_EQ(scenes, (std::vector<std::string>{"None", "Map"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu > None", "None > Map"}));
     // 0.01, the unload at half weight, an empty preload, then the load from 0.6.
     std::vector<float> expected = {0.01f, 0.0f, 0.25f, 0.6f, 0.75f, 1.0f};
     ASSERT_EQ(progress.size(), expected.size());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/platform/application.h"
 #include "framework/framework_fixture.h"
 #include "framework/services/awake_static.h"
@@ -75,6 +79,67 @@ TEST_F(QLMSettingsTest, AnUnreadableAssetIsReportedAndTheDefaultsApply) {
     testing::WriteFile(assets / "ProjectSettings.json", "{ not json");
     EXPECT_EQ(QLMSettings::Settings().first_scene_name, "MainMenu");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "QLMSettings"));
+}
+
+TEST_F(QLMSettingsTest, AMistypedFieldIsReadOnceLoggedOnceAndKeepsItsDefault) {
+    auto assets = UseOwnAssets();
+    testing::WriteFile(assets / "ProjectSettings.json", R"({"scene_loader_debug": 1, "first_scene_name": "Map"})");
+
+    EXPECT_FALSE(QLMSettings::Settings().scene_loader_debug);
+    EXPECT_EQ(QLMSettings::Settings().first_scene_name, "Map");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "QLMSettings: ProjectSettings: field 'scene_loader_debug': "
+                             "expected true or false, found 1"));
+}
+
+TEST_F(QLMSettingsTest, AFieldOfTheWrongTypeOrOutOfRangeKeepsItsDefault) {
+    struct Case {
+        const char* asset;
+        const char* error;
+        std::function<void(const QLMSettingsData&)> kept;
+    };
+    const Case cases[] = {
+        {R"({"resized_capture_hotkey": 1e100})",
+         "field 'resized_capture_hotkey': expected a whole number from -2147483648 to 2147483647, found 1e+100",
+         [](const QLMSettingsData& s) { EXPECT_EQ(s.resized_capture_hotkey, 293); }},
+        // A number names a member or is refused, so what is written back reads back.
+        {R"({"transition_method": 293})",
+         "field 'transition_method': expected a member of Default, Tween, None (its name or number), found 293",
+         [](const QLMSettingsData& s) { EXPECT_EQ(s.transition_method, TransitionMethod::Tween); }},
+        {R"({"popul_notify_style": 256})",
+         "field 'popul_notify_style': expected a whole number from 0 to 255, found 256",
+         [](const QLMSettingsData& s) { EXPECT_EQ(s.popul_notify_style, 1); }},
+        {R"({"custom_global_assets_version": -1})",
+         "field 'custom_global_assets_version': expected a whole number from 0 to 4294967295, found -1",
+         [](const QLMSettingsData& s) { EXPECT_EQ(s.custom_global_assets_version, 4294967295u); }},
+        {R"({"available_languages": ["Russian", "Klingon"]})",
+         "field 'available_languages[1]': expected a member of None, Arabic,",
+         [](const QLMSettingsData& s) {
+             EXPECT_EQ(s.available_languages, (std::vector<Language>{Language::Russian, Language::None}));
+         }},
+        {R"({"audio_groups": [{"isMusicLike": true, "volume_multiplier": "loud"}]})",
+         "field 'audio_groups[0].volume_multiplier': expected a number, found \"loud\"",
+         [](const QLMSettingsData& s) {
+             ASSERT_EQ(s.audio_groups.size(), 1u);
+             EXPECT_EQ(s.audio_groups[0], AudioGroupSettings(true, false, 1.0f));
+         }},
+        {R"({"localized_text_path": "LanguageText/Text"})", "field 'localized_text_path': expected an object",
+         [](const QLMSettingsData& s) { EXPECT_EQ(s.localized_text_path, PathInfo("LanguageText/Text", "")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asset);
+        QLMSettingsData data;
+        ASSERT_TRUE(QLMSettings::Parse(std::string(c.asset).insert(1, R"("first_scene_name": "Map", )"), data));
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("ProjectSettings: ") + c.error));
+        c.kept(data);
+        EXPECT_EQ(data.first_scene_name, "Map");
+        QLMSettingsData again;
+        ASSERT_TRUE(QLMSettings::Parse(QLMSettings::Write(data), again));
+        EXPECT_EQ(QLMSettings::Write(again), QLMSettings::Write(data));
+        log.Clear();
+    }
 }
 
 TEST_F(QLMSettingsTest, GlobalAssetsVersionAndItsFolder) {
