@@ -345,7 +345,7 @@ void AdsSdk::Install() {
     if (s.installed) return;
     s.installed = true;
     // Unscaled: ads go on while the game is paused.
-    Loop::AddHook(FramePhase::Update, [] { Step(Time::UnscaledDeltaTime()); });
+    Loop::AddHook(FrameStep::AdsSdk, "ads simulator", [] { Step(Time::UnscaledDeltaTime()); });
 }
 
 // ---- configuration ----
