@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         start_scene_ = "InitScene";
         // No interstitial holds a switch.
-        config_ = R"({"manager_ids": ["main"], "ads": {"Banner": {"load_seconds": 0}, "Interstitial": {"ready": false}}})";
+        config_ = R"({"manager_ids": ["main"], "ads": {"Banner": {"load_seconds": 0}, "Interstitial": {"ready": false},
+                                                             "Rewarded": {"load_seconds": 0}}})";
         AdsTest::SetUp();
         SmallBannerLifecycle::StaticAwake();
         MakeManager();
