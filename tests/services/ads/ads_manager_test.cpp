@@ -8,6 +8,7 @@
 #include "ads_fixture.h"
 #include "framework/services/startup_hooks.h"
 #include "services/ads/ads_interop.h"
+#include "services/ads/pause_scene_loading_to_consent.h"
 
 namespace QLM {
 namespace {
@@ -188,6 +189,22 @@ TEST_F(AdsManagerTest, AThrowingInitialisationLeavesNoManager) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Ads ► AdsSimulator: initialization failed"));
     EXPECT_FALSE(AdsManager::Show(AdKind::Interstitial));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Show Interstitial failed: Ads Manager bridge not found"));
+}
+
+TEST_F(AdsManagerTest, TheConsentLoadableHoldsItsWaitUntilConsentMakesTheManager) {
+    PauseSceneLoadingToConsent consent;
+    EXPECT_EQ(consent.identifier(), "UserConsentDialog");
+    EXPECT_EQ(consent.progress(), 0.2f);
+    EXPECT_EQ(consent.GetProgressBytesString(), "");
+    auto wait = consent.GetEnumerator();
+    ASSERT_TRUE(wait->MoveNext());
+    engine::Yield until = wait->Current();
+    ASSERT_EQ(until.kind, engine::Yield::Kind::Until);
+    EXPECT_FALSE(until.ready());
+    consent.OnConsent();
+    EXPECT_TRUE(until.ready());
+    EXPECT_TRUE(consent.isDone());
+    EXPECT_TRUE(AdsManager::current());
 }
 
 // ---- what the manager forwards to the SDK ----
