@@ -58,6 +58,19 @@ constexpr AdFlags FlagOf(AdKind kind) {
     }
 }
 
+// The screen point a banner position stands for, as fractions of the screen; (0, 0) for Undefined.
+constexpr Vector2 BannerAnchor(BannerPosition position) {
+    switch (position) {
+        case BannerPosition::TopCenter: return {0.5f, 1};
+        case BannerPosition::TopLeft: return {0, 1};
+        case BannerPosition::TopRight: return {1, 1};
+        case BannerPosition::BottomCenter: return {0.5f, 0};
+        case BannerPosition::BottomLeft: return {0, 0};
+        case BannerPosition::BottomRight: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
 // The card of the last page: a promotion of one of the publisher's own applications.
 struct LastPageAdContent {
     std::string headline;

@@ -37,6 +37,14 @@ void Append(Json line) {
 
 Json Line(const char* service, const char* call) { return Json{{"service", service}, {"call", call}}; }
 
+// Named values of variants as one object, in their order.
+template <class Pairs>
+Json Object(const Pairs& pairs) {
+    Json out = Json::object();
+    for (const auto& [key, value] : pairs) std::visit([&](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
 constexpr const char* kSdk = "analytics-sdk";
 constexpr const char* kEngine = "engine-analytics";
 
@@ -51,9 +59,7 @@ void AnalyticsSdk::LogEvent(const std::string& name) {
 void AnalyticsSdk::LogEvent(const std::string& name, const Parameters& parameters) {
     Json line = Line(kSdk, "LogEvent");
     line["event"] = name;
-    Json params = Json::object();
-    for (const auto& [key, value] : parameters) std::visit([&](const auto& v) { params[key] = v; }, value);
-    line["parameters"] = std::move(params);
+    line["parameters"] = Object(parameters);
     Append(std::move(line));
 }
 
@@ -73,9 +79,7 @@ void EngineAnalytics::CustomEvent(const std::string& name) {
 void EngineAnalytics::CustomEvent(const std::string& name, const Fields& fields) {
     Json line = Line(kEngine, "CustomEvent");
     line["event"] = name;
-    Json out = Json::object();
-    for (const auto& [key, value] : fields) std::visit([&](const auto& v) { out[key] = v; }, value);
-    line["fields"] = std::move(out);
+    line["fields"] = Object(fields);
     Append(std::move(line));
 }
 

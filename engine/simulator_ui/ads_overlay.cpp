@@ -42,17 +42,6 @@ Text* AddLabel(Transform* parent, const std::string& text, int size, Color color
     return label;
 }
 
-Vector2 AnchorOf(BannerPosition position) {
-    switch (position) {
-        case BannerPosition::TopCenter: return {0.5f, 1};
-        case BannerPosition::TopLeft: return {0, 1};
-        case BannerPosition::TopRight: return {1, 1};
-        case BannerPosition::BottomLeft: return {0, 0};
-        case BannerPosition::BottomRight: return {1, 0};
-        default: return {0.5f, 0};
-    }
-}
-
 AdsOverlay& Instance() {
     static AdsOverlay overlay;
     return overlay;
@@ -108,7 +97,7 @@ void AdsOverlay::ShowBanner(BannerPosition position, Vector2 size_px) {
     EnsureRoot();
     GameObject* strip = banner_.Get();
     auto* rect = static_cast<RectTransform*>(strip->GetTransform());
-    Vector2 anchor = AnchorOf(position);
+    Vector2 anchor = BannerAnchor(position);
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(anchor);

@@ -26,16 +26,6 @@ void BannerListener::UpdateBannerPanel() {
         BannerUpdated({0, 0}, GetAnchor(BannerPosition::BottomCenter));
 }
 
-engine::Vector2 BannerListener::GetAnchor(engine::BannerPosition position) {
-    switch (position) {
-        case BannerPosition::TopCenter: return {0.5f, 1};
-        case BannerPosition::TopLeft: return {0, 1};
-        case BannerPosition::TopRight: return {1, 1};
-        case BannerPosition::BottomCenter: return {0.5f, 0};
-        case BannerPosition::BottomLeft: return {0, 0};
-        case BannerPosition::BottomRight: return {1, 0};
-        default: return {0, 0};
-    }
-}
+engine::Vector2 BannerListener::GetAnchor(engine::BannerPosition position) { return engine::BannerAnchor(position); }
 
 }  // namespace QLM
