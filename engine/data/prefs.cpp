@@ -1,6 +1,5 @@
 #include "engine/data/prefs.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>

@@ -47,7 +47,7 @@ enum class Audience { NotChildren = 0, Mixed = 1, Children = 2 };
 
 constexpr AdFlags operator|(AdFlags a, AdFlags b) { return AdFlags(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b)); }
 constexpr AdFlags operator&(AdFlags a, AdFlags b) { return AdFlags(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b)); }
-// The flag of a kind; None for Native's neighbours the SDK has no flag for.
+// The flag of a kind; None for a kind without one.
 constexpr AdFlags FlagOf(AdKind kind) {
     switch (kind) {
         case AdKind::Banner: return AdFlags::Banner;
