@@ -1,15 +1,25 @@
 #pragma once
-// An application's record in an app store. The field names are the keys of its JSON form.
+// An application's record in an app store. The field names are the keys of its JSON form; keys
+// that are not fields are ignored, missing keys keep the defaults.
 //
-// Seam: reading the running application's record (the cache file, the shipped text resources)
-// comes with the store version check and store records; until then there is none.
+// The running application's record comes from "AppStoreInfo.json" in the temporary cache folder
+// when that file is there and readable, else from the platform's text resource
+// ("AndroidAppStoreInfo", "iOSAppStoreInfo"); once found it is kept for the run, and until then
+// every call looks again.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/data/json_read.h"
+#include "engine/platform/application.h"
+
 namespace QLM {
 
 struct ApplicationInfo {
+    static constexpr const char* kCacheFile = "AppStoreInfo.json";
+    static constexpr const char* kAndroidResource = "AndroidAppStoreInfo";
+    static constexpr const char* kIOSResource = "iOSAppStoreInfo";
+
     std::string artworkUrl100;
     std::vector<std::string> ipadScreenshotUrls;
     std::string trackName;
@@ -31,6 +41,14 @@ struct ApplicationInfo {
 
     // The running application's record, or none.
     static std::optional<ApplicationInfo> GetCurrent();
+    // The platform's shipped record (Android and iPhone only), kept as the current one when found.
+    static std::optional<ApplicationInfo> GetCurrentFromResources(engine::RuntimePlatform platform);
+
+    // A record from a JSON object; a field of the wrong type is logged (naming `source`) and keeps
+    // its default, and the store's numeric ids read as their decimal text. Raises
+    // engine::Exception for text that is not a JSON object.
+    static ApplicationInfo FromJson(const std::string& text, const std::string& source);
+    static ApplicationInfo FromJson(const engine::Json& object, const std::string& source);
 };
 
 }  // namespace QLM

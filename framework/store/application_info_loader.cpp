@@ -1,8 +1,11 @@
 #include "framework/store/application_info_loader.h"
 
+#include "engine/core/debug.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 #include "framework/store/store_addresses.h"
+#include "framework/store/store_page_reader.h"
+#include "framework/store/store_request.h"
 
 namespace QLM {
 
@@ -30,11 +33,38 @@ constexpr LanguageCodes kCodes[] = {
 
 }  // namespace
 
-void ApplicationInfoLoader::LoadAppInfo(const std::string& /*url*/) {
+std::shared_ptr<engine::HttpRequest> ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
     auto self = shared_from_this();
-    NextFrameCall::Add(NextFrameCall::Callback([self] {
-        if (self->onLoaded) self->onLoaded(std::nullopt);
-    }));
+    operation = StoreRequest::Get(url, "Load Application Page");
+    if (!operation) {
+        NextFrameCall::Add(NextFrameCall::Callback([self] { self->Report(std::nullopt); }));
+        return nullptr;
+    }
+    StoreRequest::WhenDone(operation, [self] { self->OnAppPageLoaded(); });
+    return operation;
+}
+
+void ApplicationInfoLoader::OnAppPageLoaded() {
+    std::shared_ptr<engine::HttpRequest> request = std::move(operation);
+    std::optional<ApplicationInfo> result;
+    if (request->IsError()) {
+        engine::Debug::LogWarning("Load Application Page error: " + request->Error());
+    } else if (request->Text().empty()) {
+        engine::Debug::LogError("Application info loaded empty data");
+    } else {
+        result = platform == engine::RuntimePlatform::IPhonePlayer
+                     ? StorePageReader::ReadIOSLookup(request->Text())
+                     : StorePageReader::ReadAndroidAppPage(request->Text(), info);
+        if (result) info = *result;
+    }
+    Report(result);
+}
+
+void ApplicationInfoLoader::Report(const std::optional<ApplicationInfo>& result) {
+    Result callback = std::move(onLoaded);
+    onLoaded = nullptr;
+    operation.reset();
+    if (callback) callback(result);
 }
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId, engine::SystemLanguage lang) {
@@ -42,7 +72,8 @@ std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId
            "&hl=" + GetLanguageISO2(lang, engine::RuntimePlatform::Android);
 }
 
-std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, engine::SystemLanguage lang) {
+std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& iTunesId,
+                                                              engine::SystemLanguage lang) {
     return StoreAddresses::IOSLookup() + "/" + GetLanguageISO2(lang, engine::RuntimePlatform::IPhonePlayer) +
            "/lookup?id=" + Utils::PercentEncode(iTunesId);
 }

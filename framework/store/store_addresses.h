@@ -1,9 +1,6 @@
 #pragma once
-// The addresses of the app stores (scheme and host, no trailing slash); the paths and queries
-// built on them are fixed.
-//
-// Seam: the framework's configuration gives them with the store version check and store records;
-// until then they are empty unless set.
+// The addresses of the app stores (scheme and host, no trailing slash), from "FrameworkConfig";
+// the paths and queries built on them are fixed. The shipped configuration leaves them empty.
 #include <string>
 
 namespace QLM {
@@ -13,6 +10,7 @@ public:
     static const std::string& Android();
     static const std::string& IOS();
     static const std::string& IOSLookup();
+    // Replaces the three for the rest of the run.
     static void Set(std::string android, std::string ios, std::string ios_lookup);
 };
 
