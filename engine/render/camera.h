@@ -14,6 +14,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct EnumInfo<CameraClearFlags> {
                                                               {CameraClearFlags::Nothing, "Nothing"}};
 };
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public IFloatTarget {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -86,6 +87,11 @@ public:
     // The world rectangle an orthographic camera sees (x, y); for a perspective camera, what it
     // sees at the distance of the z = 0 plane.
     Rect WorldViewRect() const;
+
+    // Zooms tween the orthographic size.
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::OrthographicSize; }
+    float GetTweenFloat(FloatProperty) const override { return orthographic_size_; }
+    void SetTweenFloat(FloatProperty, float v) override { orthographic_size_ = v; }
 
 private:
     // Half the view's height and width at distance `z` in front of the camera.

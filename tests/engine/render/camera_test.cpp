@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "support/render_fixture.h"
 
 namespace engine {
@@ -65,6 +66,17 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
     made->SetEnabled(true);
     made->GetGameObject()->SetActive(false);
     EXPECT_EQ(nullptr, Camera::Main());
+}
+
+TEST_F(CameraTest, AZoomTweenDrivesTheOrthographicSize) {
+    Camera* cam = MakeCamera(5);
+    Tween zoom = Tweens::OrthoSize(cam, 3, 1).SetEase(Ease::Linear);
+    ASSERT_TRUE(zoom.IsActive());
+    Tweens::Update(0.5f, 0.5f);
+    EXPECT_NEAR(4, cam->OrthographicSize(), 1e-4f);
+    Tweens::Update(0.5f, 0.5f);
+    EXPECT_NEAR(3, cam->OrthographicSize(), 1e-4f);
+    Tweens::Reset();
 }
 
 }  // namespace
