@@ -47,6 +47,10 @@ public:
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float OrthographicSize() const { return orthographic_size_; }
     void SetOrthographicSize(float size) { orthographic_size_ = size; }
+    // Size tweens drive the orthographic size.
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::OrthographicSize; }
+    float GetTweenFloat(FloatProperty) const override { return orthographic_size_; }
+    void SetTweenFloat(FloatProperty, float v) override { orthographic_size_ = v; }
     // Vertical, in degrees (perspective cameras).
     float FieldOfView() const { return field_of_view_; }
     void SetFieldOfView(float degrees) { field_of_view_ = degrees; }
@@ -87,11 +91,6 @@ public:
     // The world rectangle an orthographic camera sees (x, y); for a perspective camera, what it
     // sees at the distance of the z = 0 plane.
     Rect WorldViewRect() const;
-
-    // Zooms tween the orthographic size.
-    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::OrthographicSize; }
-    float GetTweenFloat(FloatProperty) const override { return orthographic_size_; }
-    void SetTweenFloat(FloatProperty, float v) override { orthographic_size_ = v; }
 
 private:
     // Half the view's height and width at distance `z` in front of the camera.
