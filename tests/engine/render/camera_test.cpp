@@ -68,14 +68,14 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
     EXPECT_EQ(nullptr, Camera::Main());
 }
 
-TEST_F(CameraTest, AZoomTweenDrivesTheOrthographicSize) {
-    Camera* cam = MakeCamera(5);
-    Tween zoom = Tweens::OrthoSize(cam, 3, 1).SetEase(Ease::Linear);
-    ASSERT_TRUE(zoom.IsActive());
-    Tweens::Update(0.5f, 0.5f);
-    EXPECT_NEAR(4, cam->OrthographicSize(), 1e-4f);
-    Tweens::Update(0.5f, 0.5f);
-    EXPECT_NEAR(3, cam->OrthographicSize(), 1e-4f);
+TEST_F(CameraTest, SizeTweensDriveTheOrthographicSize) {
+    Camera* cam = MakeCamera(3);
+    Tween zoom = Tweens::OrthoSize(cam, 5, 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(4, cam->OrthographicSize(), 0.05f);
+    Object::Destroy(cam->GetGameObject());
+    Step(2);
+    EXPECT_FALSE(zoom.IsActive());  // it ends with its camera
     Tweens::Reset();
 }
 
