@@ -87,7 +87,9 @@ void SkeletonAnimation::UpdateBounds() {
         const Vector3 at(item.position.x, item.position.y, 0);
         Bounds part(at, Vector3());
         auto [it, added] = sprites_.try_emplace(item.sprite);
-        if (added && !item.sprite.empty()) it->second = Resources::Load<Sprite>(item.sprite);
+        // Once for a name, and again when the loaded sprite has been unloaded since.
+        const bool unloaded = it->second.WasSet() && !it->second;
+        if ((added || unloaded) && !item.sprite.empty()) it->second = Resources::Load<Sprite>(item.sprite);
         if (const Sprite* sprite = it->second.Get()) {
             const Bounds own = sprite->GetBounds();
             part = Bounds(at + own.center, own.Size());

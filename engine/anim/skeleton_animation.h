@@ -80,7 +80,7 @@ private:
     std::shared_ptr<AnimationState> state_;
     // The data they were built for, by id: new data may live where freed data lived.
     ObjectId bound_;
-    // Sprites by name, looked up once; an unset entry is one that cannot be loaded.
+    // Sprites by name; an entry never set is one that cannot be loaded.
     std::unordered_map<std::string, Ref<Sprite>> sprites_;
 };
 

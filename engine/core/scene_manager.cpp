@@ -174,8 +174,8 @@ struct SceneManagerImpl {
                 op.progress_ = 0.9f;
                 ++o.stage;
                 // An asynchronous load shows 0.9 for a step before it activates, as a real engine's
-                // does: a transition then reports the scene half loaded before its objects wake up,
-                // and the sounds of their first enabling pass the audio gate.
+                // does: whoever polls the progress sees the scene nearly loaded before its objects
+                // wake up.
                 if (!o.at_once) return false;
                 [[fallthrough]];
             default:  // held at 0.9 until activation is allowed
