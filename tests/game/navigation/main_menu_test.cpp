@@ -101,6 +101,21 @@ TEST_F(MainMenuTest, EachThrowSplashesAndGivesTheVatAnotherColourFromTheTable) {
     auto* waves = plompy_->_potionWaves.Get();
     Color before = plompy_->CurrentPotionColor();
     EXPECT_EQ(before, Color::Green);
+    // The bag leaves the hand tilted on all three axes and spins on its way into the vat.
+    engine::Transform* bag = plompy_->_bag.Get();
+    plompy_->ThrowBagToVat();
+    EXPECT_TRUE(bag->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(bag->Position(), plompy_->_posInHand->Position());
+    const engine::Quaternion tilted = bag->LocalRotation();
+    EXPECT_EQ(tilted, engine::Quaternion::Euler({-18, -18, -18}));
+    Seconds(0.25f);  // 15 updates of 12 degrees: upside down
+    EXPECT_NE(bag->LocalRotation(), tilted);
+    Seconds(0.8f);
+    EXPECT_FALSE(bag->GetGameObject()->ActiveSelf());
+    EXPECT_LT((bag->Position() - plompy_->_throwTarget->Position()).Magnitude(), 1e-3f);
+    before = plompy_->CurrentPotionColor();
+    Seconds(2);
+
     std::set<Color> seen;
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
