@@ -32,11 +32,10 @@ protected:
     void SetUp() override { fs::create_directories(root_); }
     void TearDown() override { fs::remove_all(root_); }
 
-    // Runs the desktop game on the script, which first waits for the main menu to settle and opens
-    // the box. It counts frames: a slow frame covers more game time, but the switch to the menu
-    // takes its frames all the same.
+    // Runs the desktop game on the script, which first waits (with room for a slow machine) for
+    // the main menu to settle and opens the box.
     std::unique_ptr<Texture2D> Run(const std::string& then) {
-        std::ofstream(root_ / "script.scn") << "frames 150\nexpect scene MainMenu\nkey back\nframes 20\n" << then;
+        std::ofstream(root_ / "script.scn") << "wait 2.5\nexpect scene MainMenu\nkey back\nframes 20\n" << then;
         Options options;
         options.window_width = 1280;
         options.window_height = 720;
