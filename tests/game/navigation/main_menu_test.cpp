@@ -155,9 +155,13 @@ TEST_F(MainMenuTest, OldBubblesEndTheirCycleWhileTheNewOnesLoop) {
     Seconds(green->Duration() + 0.05f);
     EXPECT_FALSE(green->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(pink->GetGameObject()->ActiveSelf());
-    // The colour running now changes nothing.
-    plompy_->ChangeBubleParticles(Color::Green);
-    plompy_->ChangeBubleParticles(Color::Green);
+    // A colour that comes back within the old cycle keeps its bubbles running.
+    plompy_->ChangeBubleParticles(Color::Orange);
+    plompy_->ChangeBubleParticles(Color::Pink);
+    Seconds(pink->Duration() + 0.05f);
+    EXPECT_TRUE(pink->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(pink->IsPlaying());
+    EXPECT_FALSE(System("OrangeBubbles")->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(MainMenuTest, OneThrowInFiveFrightensTheHeroineAndAngersTheOwlASecondLater) {
