@@ -10,12 +10,15 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_gestures.h"
 #include "engine/physics/physics2d.h"
+#include "engine/platform/ads_sdk.h"
+#include "engine/platform/analytics_services.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/simulated_vibrator.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/gui_pass.h"
@@ -36,6 +39,9 @@ void ResetEngineState() {
     Prefs::Reset();
     Application::Reset();
     AndroidBridge::Reset();
+    AdsSdk::Reset();
+    EngineAnalytics::Reset();
+    WallClock::Unpin();
     SimulatedVibrator::Clear();
     Screen::Reset();
     QualitySettings::Reset();

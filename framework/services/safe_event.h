@@ -93,9 +93,9 @@ public:
         EndRaise();
     }
 
-    // Drops every subscriber; during a raise the ones not called yet are not called any more.
     void Clear() {
-        for (auto it = nodes_.begin(); it != nodes_.end();) MarkRemoved(it++);  // may erase `it`
+        // Outside a raise MarkRemoved erases the node, so the walk steps on first.
+        for (auto it = nodes_.begin(); it != nodes_.end();) MarkRemoved(it++);
     }
 
 private:

@@ -42,12 +42,12 @@ public:
     // The Interstitial bit is set and the application runs on Android or iOS.
     static bool AllowAdditionalAd();
 
+    // Forgets the mask, the flags and the subscribers; the next use starts again (tests).
+    static void Reset();
+
     static constexpr EventProperty<AdTypeFlags> OnEnabledAdsChanged{&EnabledAdsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnMuteSoundsChanged{&MuteSoundsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnFullscreenAdVisibilityChanged{&FullscreenAdVisibilityChanged, &EnsureInit};
-
-    // Back to not initialised, the three events without subscribers (between tests).
-    static void Reset();
 };
 
 }  // namespace QLM

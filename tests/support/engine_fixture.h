@@ -34,10 +34,15 @@ protected:
 
     void SetUp() override {
         ResetEngineState();
+        PrepareResources();
         RegisterEngineTypes();
         Random::InitState(1);
     }
     void TearDown() override { ResetEngineState(); }
+
+    // Where a test redirects resources (Resources::Redirect): after the engine's reset, which drops
+    // redirections, and before any fixture above reads one (the settings are read once).
+    virtual void PrepareResources() {}
 
     // `n` frames of the loop, each `frame` seconds long (a test that needs sums of exact steps
     // gives its own length).
@@ -45,7 +50,8 @@ protected:
         for (int i = 0; i < n; ++i) Loop::Step(frame);
     }
     // The whole frames nearest to `t` seconds.
-    static void Seconds(float t) { Frames(static_cast<int>(std::lround(t / kFrame))); }
+    static int FramesIn(float t) { return static_cast<int>(std::lround(t / kFrame)); }
+    static void Seconds(float t) { Frames(FramesIn(t)); }
 
     // Older names of Frames(n) and Seconds(t), kept so tests written against them still build;
     // new tests call Frames and Seconds.

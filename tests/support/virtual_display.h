@@ -62,6 +62,10 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+// Set by CTest for the whole-program run: a window test already runs in a process of its own
+// under Xvfb, so that run gains nothing from it but its time.
+inline bool WindowTestsApart() { return std::getenv("POTIONSHOP_WINDOW_TESTS_APART") != nullptr; }
+
 }  // namespace support
 
 // At the top of a test that needs a window: the test reruns itself under Xvfb and reports that
@@ -69,6 +73,7 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
 #define REQUIRE_DISPLAY_OR_RERUN()                                                                                    \
     do {                                                                                                              \
         if (support::UnderXvfb()) break;                                                                              \
+        if (support::WindowTestsApart()) GTEST_SKIP() << "a window test runs as a CTest entry of its own";           \
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();                                   \
         int code =                                                                                                    \
             support::RerunUnderXvfb({std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()}); \

@@ -135,7 +135,7 @@ TEST_F(HttpClientTest, TheFrameLoopPollsAndTheQuitCancels) {
 
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!page->IsDone() && std::chrono::steady_clock::now() < until) {
-        Loop::Step(1.0f / 60);
+        Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(page->Text(), "hello");

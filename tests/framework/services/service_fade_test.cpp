@@ -87,7 +87,7 @@ TEST_F(ServiceFadeTest, ANewFadeInterruptsTheRunningOneWhoseCallbackRunsAtOnce) 
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, kInterrupted));
     EXPECT_EQ(first, 1);
     // The new fade starts where the old one stopped (its first step runs inside the call).
-    EXPECT_NEAR(plain->alpha, reached, 1.0f / 60 + 1e-4f);
+    EXPECT_NEAR(plain->alpha, reached, kFrame + 1e-4f);
     Seconds(0.9f);  // the full duration, whatever the opacity it starts from
     EXPECT_GT(plain->alpha, 0);
     Seconds(0.2f);
@@ -260,7 +260,7 @@ TEST_F(FadeTemplateTest, AnInterruptedFadeWarnsRunsItsCallbackAndTheNextStartsWh
     ServiceFade::FadeScreen(0, 1, {});
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, kInterrupted));
     EXPECT_EQ(first, 1);
-    EXPECT_NEAR(Group()->Alpha(), reached, 1.0f / 60 + 1e-4f);
+    EXPECT_NEAR(Group()->Alpha(), reached, kFrame + 1e-4f);
     Seconds(1.1f);
     EXPECT_EQ(Group()->Alpha(), 0);
     EXPECT_EQ(first, 1);

@@ -118,7 +118,7 @@ TEST_F(FinderTest, TapsOnTheField) {
              engine::GameObject* go = OnField(Decoy());
              Tap(go);
              EXPECT_FALSE(go->GetComponent<engine::BoxCollider2D>()->Enabled());  // until its punch ends
-             EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), engine::Time::GetTime() - 1.0f / 60);  // the hint clock restarts
+             EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), engine::Time::GetTime() - kFrame);  // the hint clock restarts
              return go;
          },
          true, true, false, 0},

@@ -96,7 +96,7 @@ TEST_F(SearchedIngredientTest, TheFirefliesFlyLoopsThatStartAndEndWhereTheyWereP
     Seconds(1);
     const engine::Vector3 mid = fireflies->GetTransform()->LocalPosition();
     int loops = 0;
-    for (int frame = 0; frame < 60 * 5 && loops < 2; ++frame) {
+    for (int frame = 0; frame < FramesIn(5) && loops < 2; ++frame) {
         Frames(1);
         if (!(ingredient->FlightTween() == loop)) {
             EXPECT_LT(engine::Vector3::Distance(fireflies->GetTransform()->LocalPosition(), start), 0.05f);

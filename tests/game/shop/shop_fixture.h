@@ -36,7 +36,7 @@ protected:
     }
     // Frames until the condition holds; false when `seconds` of game time pass first.
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < FramesIn(seconds); ++i) {
             if (done()) return true;
             Frames(1);
         }
