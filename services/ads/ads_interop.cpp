@@ -43,13 +43,6 @@ SafeEvent<bool>& AdsInterop::FullscreenAdVisibilityChanged() {
     return event;
 }
 
-void AdsInterop::Reset() {
-    S() = State{};
-    EnabledAdsChanged().Clear();
-    MuteSoundsChanged().Clear();
-    FullscreenAdVisibilityChanged().Clear();
-}
-
 void AdsInterop::EnsureInit() {
     auto& s = S();
     if (s.initialized) return;
@@ -57,6 +50,13 @@ void AdsInterop::EnsureInit() {
     InitAndGetAd(AdTypeFlags::Everything, AdTypeFlags::None);
     FullscreenAdVisibilityChanged() += engine::Action<bool>(&HideOrderedViewsWhileAdShows);
     HideOrderedViewsWhileAdShows(s.fullscreenAdVisibleField);
+}
+
+void AdsInterop::Reset() {
+    S() = State{};
+    EnabledAdsChanged().Clear();
+    MuteSoundsChanged().Clear();
+    FullscreenAdVisibilityChanged().Clear();
 }
 
 AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supported, AdTypeFlags minimum) {

@@ -8,11 +8,14 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(FieldWindowTest, AWonFieldGamePlaysInTheWindow) {
+using FieldWindowTest = AppTest;
+
+TEST_F(FieldWindowTest, AWonFieldGamePlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"field_window"};
     Options options;
