@@ -7,6 +7,7 @@
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
 #include "game/navigation/navigation_module.h"
+#include "game/shop/shop_module.h"
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     QLM::RegisterAudioL10nModule(&QLM::AdsInterop::SetMuteSounds);
     game::RegisterGameDataModule();
     game::RegisterNavigationModule();
+    game::RegisterShopModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     // The device's vibrator, where the game's vibration plug-in looks for it.

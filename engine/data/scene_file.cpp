@@ -195,7 +195,10 @@ Json SaveObject(GameObject* go, SaveContext& ctx, std::vector<std::pair<Componen
 
 void AssignIds(GameObject* go, SaveContext& ctx, int& next) {
     ctx.ids[go] = std::to_string(next++);
-    for (auto& c : go->Components()) ctx.ids[c.get()] = std::to_string(next++);
+    // The transform is written with its object, so a reference to it names the object, which
+    // loads back as that object's transform.
+    ctx.ids[go->GetTransform()] = ctx.ids[go];
+    for (size_t i = 1; i < go->Components().size(); ++i) ctx.ids[go->Components()[i].get()] = std::to_string(next++);
     for (Transform* t : go->GetTransform()->Children()) AssignIds(t->GetGameObject(), ctx, next);
 }
 

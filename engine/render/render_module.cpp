@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/page_turning_book.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/render_assets.h"
@@ -22,6 +23,7 @@ void RegisterRenderModule() {
     if (done) return;
     done = true;
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::Register<PageTurningBook>("PageTurningBook");
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<ParticleSystem>("ParticleSystem");
     TypeRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_targets.h"
 #include "engine/physics/press_dispatch.h"
+#include "engine/ui/book.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -98,6 +99,8 @@ void RegisterUiModule() {
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasScaler>("CanvasScaler");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
+    TypeRegistry::Register<Book>("Book");
+    TypeRegistry::Register<AutoFlip>("AutoFlip");
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     TypeRegistry::Register<Image>("Image");
     TypeRegistry::Register<Text>("Text");
