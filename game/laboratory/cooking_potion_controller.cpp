@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/data/data_base.h"
 #include "game/laboratory/flame_controller.h"
@@ -291,6 +292,9 @@ void CookingPotionController::InitStart() {
 }
 
 void CookingPotionController::MissingIngredientExit() {
+    // On the first frame the canvases are not laid out yet: the window's world x is read where
+    // it is drawn.
+    engine::Canvas::ForceUpdateCanvases();
     auto* indicator = engine::GameObject::FindObjectOfType<Assets::Game::Scripts::NeedIngridientIndicator>();
     engine::Transform* window =
         indicator && indicator->GetTransform()->ChildCount() > 0 ? indicator->GetTransform()->GetChild(0) : nullptr;
