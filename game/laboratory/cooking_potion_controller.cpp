@@ -390,12 +390,17 @@ std::vector<game::Name> CookingPotionController::GetRandomIngridients() {
     }
     if (_mainIngrid == N::None) _useSpecialIngrid = false;
 
+    engine::SystemRandom random = NewRandom();
+    std::vector<N> pool = PickIngredients(k, random);
+    _countOfUsedIngrids = static_cast<int>(pool.size());
+    return pool;
+}
+
+std::vector<game::Name> CookingPotionController::PickIngredients(int count, engine::SystemRandom& random) {
     std::vector<N> pool;
     for (int n = kPoolFirst; n <= kPoolLast; ++n) pool.push_back(static_cast<N>(n));
-    engine::SystemRandom random = NewRandom();
-    while (static_cast<int>(pool.size()) > std::max(k, 0))
+    while (static_cast<int>(pool.size()) > std::max(count, 0))
         pool.erase(pool.begin() + random.Next(0, static_cast<int>(pool.size())));
-    _countOfUsedIngrids = static_cast<int>(pool.size());
     return pool;
 }
 
