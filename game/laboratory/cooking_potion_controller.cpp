@@ -304,6 +304,7 @@ void CookingPotionController::MissingIngredientExit() {
                             .Append(engine::Tweens::MoveX(window, x0 + kIndicatorSlide, kIndicatorSeconds))
                             .AppendInterval(kIndicatorPause)
                             .Append(engine::Tweens::MoveX(window, x0, kIndicatorSeconds))
+                            .SetEase(engine::Ease::Linear)
                             .SetLink(window));
     } else {
         engine::Debug::LogError("CookingPotionController: no missing-ingredient window in the scene");

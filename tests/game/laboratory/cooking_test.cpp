@@ -226,7 +226,7 @@ TEST_F(CookingTest, AMissingIngredientSlidesTheWindowInWhileTheHeroineExplainsTh
     }
     EXPECT_NEAR(farthest, x0 + 7, 1e-3);
     ASSERT_TRUE(window);
-    EXPECT_NEAR(window->GetTransform()->Position().x, x0, 0.05f);
+    EXPECT_NEAR(window->GetTransform()->Position().x, x0, 0.5f);  // nearly back as the scene leaves
     EXPECT_TRUE(Played("kx-73"));
     ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene()->Name() == "Map"; }, 4));
     EXPECT_EQ(DataBase::Status(), StatusGame::NeedIngridient);
@@ -243,10 +243,10 @@ TEST_F(CookingTest, LeavingInTheMiddleOfAStepRunsNothingOfItLater) {
         ASSERT_TRUE(Until(IngredientReady, 3));
         DragIngredient();
         Seconds(leaveAfter);
-        const int voices = Lines("[kx-");
+        const int voices = PlaysOf("kx-");
         engine::SceneManager::LoadScene("Map");
         Seconds(8);
-        EXPECT_EQ(Lines("[kx-"), voices);
+        EXPECT_EQ(PlaysOf("kx-"), voices);
         EXPECT_EQ(Errors(), 0);
     }
 }

@@ -67,6 +67,13 @@ protected:
         for (const auto& e : log_.entries) n += e.message.find("[" + clip + "] Play") != std::string::npos;
         return n;
     }
+    // How many clips whose names start so have started.
+    int PlaysOf(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : log_.entries)
+            n += e.message.find("[" + prefix) != std::string::npos && e.message.find("] Play") != std::string::npos;
+        return n;
+    }
     bool Played(const std::string& clip) const { return Plays(clip) > 0; }
     int Lines(const std::string& text) const {
         int n = 0;
