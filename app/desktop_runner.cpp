@@ -35,7 +35,12 @@ public:
         backend_.Install();
     }
     bool BeginFrame() override { return backend_.PumpEvents(); }
-    float FrameSeconds() override { return backend_.FrameSeconds(); }
+    // A script drives the window by frames, not by the wall clock, so a loaded machine plays it
+    // as the headless run does; a person plays on the real clock.
+    float FrameSeconds() override {
+        float real = backend_.FrameSeconds();
+        return options_.script.empty() ? real : kVirtualFrameSeconds;
+    }
     void EndFrame() override { backend_.Present(); }
     void Deliver(const engine::InputEvent& event) override { backend_.Inject(event); }
 

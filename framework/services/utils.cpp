@@ -108,6 +108,46 @@ std::string Utils::UnencodeHtml(const std::string& str) {
     return out;
 }
 
+namespace {
+bool ContinuesCharacter(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+size_t Utils::CodePointCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i == 0 || !ContinuesCharacter(static_cast<unsigned char>(text[i]))) ++count;
+    return count;
+}
+
+std::string Utils::CutCodePoints(std::string_view text, size_t count) {
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && ContinuesCharacter(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == count) return std::string(text.substr(0, i));
+        ++seen;
+    }
+    return std::string(text);
+}
+
+std::string Utils::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
 float Utils::GetClipLength(const engine::Animator* animator, const std::string& clipName) {
     if (animator && animator->RuntimeAnimatorController())
         for (const engine::AnimationClip* clip : animator->RuntimeAnimatorController()->AnimationClips())

@@ -24,11 +24,6 @@ std::vector<std::unique_ptr<ExternalLinksManager::ExternalLinkOrderedView>>& Ext
     return links;
 }
 
-int ExternalLinksManager::Count() {
-    DropGone();
-    return static_cast<int>(Links().size());
-}
-
 void ExternalLinksManager::DropGone() {
     auto& links = Links();
     for (size_t i = links.size(); i-- > 0;) {

@@ -29,8 +29,6 @@ public:
 
     static void AddLink(IExternalLinkView* externalLink);
     static void DeleteLink(IExternalLinkView* externalLink);
-    // How many links are registered.
-    static int Count();
 
 private:
     static std::vector<std::unique_ptr<ExternalLinkOrderedView>>& Links();

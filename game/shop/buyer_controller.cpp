@@ -124,16 +124,19 @@ engine::Transform* BuyerController::GetHeadTransform() const {
 engine::Routine BuyerController::GetBottleAndDrink(engine::Ref<engine::Transform> bottle) {
     QLM::AudioController::PlaySound(kTakeSound);
     co_await engine::Seconds(kTakeWait);
-    engine::Transform* hand = _transform ? _transform->Find(kHandPath) : nullptr;
-    if (engine::Transform* b = bottle.Get(); b && hand) {
-        engine::Ref<engine::Transform> hand_ref = hand;
-        engine::Tweens::Move(b, hand->Position(), kTakeMove).SetLink(b->GetGameObject()).OnComplete([bottle, hand_ref] {
-            if (!bottle || !hand_ref) return;
-            bottle->SetParent(hand_ref.Get());
-            bottle->SetLocalPosition(engine::Vector3::Zero);
-        });
-    }
+    MoveBottleToHand(bottle.Get(), _transform ? _transform->Find(kHandPath) : nullptr, kTakeMove);
     co_await engine::Seconds(kTakeRest);
+}
+
+engine::Tween BuyerController::MoveBottleToHand(engine::Transform* bottle, engine::Transform* hand, float seconds) {
+    if (!bottle || !hand) return {};
+    engine::Ref<engine::Transform> b = bottle;
+    engine::Ref<engine::Transform> h = hand;
+    return engine::Tweens::Move(bottle, hand->Position(), seconds).SetLink(bottle->GetGameObject()).OnComplete([b, h] {
+        if (!b || !h) return;
+        b->SetParent(h.Get());
+        b->SetLocalPosition(engine::Vector3::Zero);
+    });
 }
 
 engine::Sequence BuyerController::DrinkParticle(engine::Transform* bottle, engine::Transform* endPoint) {

@@ -63,6 +63,8 @@ public:
     // An empty Animation when no clip plays on layer 0.
     ShopSceneController::SaveEnvironment Export();
     engine::Transform* GetHeadTransform() const;
+    // Moves the bottle to the hand point and, when it gets there, into the hand.
+    static engine::Tween MoveBottleToHand(engine::Transform* bottle, engine::Transform* hand, float seconds);
     // Takes a bottle into his hand; not used by the shop loop.
     engine::Routine GetBottleAndDrink(engine::Ref<engine::Transform> bottle);
     // The drink flies from the bottle into the mouth while the bottle shrinks away (0.35 s, "piet").

@@ -37,12 +37,14 @@ public:
     Ref<GameObject> outside;        // outside: kept
     Ref<Transform> holder;          // a transform inside
     std::vector<Ref<GameObject>> list;
+    Ref<Transform> bone;            // a transform inside
     int awakes = 0;
     void Awake() override { ++awakes; }
     void Reflect(FieldVisitor& f) override {
         f("count", count);
         f("speed", speed);
         f("label", label);
+        f("bone", bone);
         f("mood", mood);
         f("offset", offset);
         f("partner", partner);
@@ -95,6 +97,7 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     a->outside = outside;
     a->holder = child->GetTransform();
     a->list = {child, outside};
+    a->bone = child->GetTransform();
     src->GetTransform()->SetPosition({5, 0, 0});
 
     GameObject* copy = Instantiate(src);
@@ -117,6 +120,8 @@ TEST_F(DataTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     ASSERT_EQ(ca->list.size(), 2u);
     EXPECT_EQ(ca->list[0].Get(), copy_child);
     EXPECT_EQ(ca->list[1].Get(), outside);
+    EXPECT_EQ(ca->bone.Get(), copy_child->GetTransform());
+    EXPECT_FALSE(log_.Contains(LogType::Warning, "unresolved"));
     EXPECT_EQ(copy->GetTransform()->Position(), Vector3(5, 0, 0));
 }
 
