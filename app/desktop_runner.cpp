@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/ads_sdk.h"
 #include "engine/sdl/desktop_backend.h"
 #include "frame_driver.h"
 #include "framework/settings/qlm_settings.h"
@@ -33,6 +34,8 @@ public:
         backend_.Window().Resize(w, h);
         backend_.Window().Show();
         backend_.Install();
+        // A person is at the window to close the ads.
+        engine::AdsSdk::SetPlayerClosesAds(true);
     }
     bool BeginFrame() override { return backend_.PumpEvents(); }
     // A script drives the window by frames, not by the wall clock, so a loaded machine plays it

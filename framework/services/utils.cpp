@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/data/prefs.h"
+#include "engine/platform/wall_clock.h"
 #include "framework/services/catched_exception.h"
 #include "framework/services/next_frame_call.h"
 
@@ -47,8 +48,7 @@ std::string_view Utils::Trim(std::string_view text) {
 // ---- time stamps ----
 
 std::int64_t Utils::UtcNowTicks() {
-    auto since_epoch = std::chrono::duration_cast<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
-    return since_epoch.count() + kUnixEpochTicks;
+    return engine::WallClock::NowUtcMs() * (TimeSpan::period::den / 1000) + kUnixEpochTicks;
 }
 
 std::int64_t Utils::ToLocalBinary(std::int64_t utc_ticks) {

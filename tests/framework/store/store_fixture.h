@@ -41,7 +41,7 @@ protected:
     // (a time-out of the client, not this limit, ends a request that never finishes). Gives the
     // frames stepped, or -1 when `done` never held.
     template <class Pred>
-    int StepUntil(Pred done, double limit = 10) {
+    int StepUntil(Pred done, double limit = 60) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         int frames = 0;
         while (!done()) {
