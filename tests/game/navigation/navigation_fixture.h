@@ -18,6 +18,7 @@
 #include "game/data/game_data_fixture.h"
 #include "game/navigation/navigation_module.h"
 #include "localization/init_localization.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 
@@ -36,6 +37,16 @@ protected:
     void TearDown() override {
         GameDataTest::TearDown();
         QLM::ResetAudioL10nModule();
+    }
+
+    // Serves the shipped settings with the audio debug log on, from a copy in `folder`; for
+    // PrepareResources, so every sound started is logged.
+    static void ServeSettingsWithAudioLog(const testsupport::TempFolder& folder) {
+        std::string text = testsupport::ReadFile(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
+        const std::string off = "\"audio_controller_debug\": false";
+        text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
+        folder.Write("ProjectSettings.json", text);
+        engine::Resources::Redirect("ProjectSettings", (folder / "ProjectSettings.json").string());
     }
 
     // Loads the shipped scene and runs its first frame.

@@ -59,14 +59,7 @@ protected:
         std::vector<Heard> sounds;
     };
 
-    void PrepareResources() override {
-        // A copy of the shipped settings with the audio debug log on.
-        std::string text = testsupport::ReadFile(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
-        const std::string off = "\"audio_controller_debug\": false";
-        text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
-        settings_.Write("ProjectSettings.json", text);
-        engine::Resources::Redirect("ProjectSettings", (settings_ / "ProjectSettings.json").string());
-    }
+    void PrepareResources() override { ServeSettingsWithAudioLog(settings_); }
 
     static SellerController* Seller() { return engine::GameObject::FindObjectOfType<SellerController>(); }
 
