@@ -60,7 +60,11 @@ protected:
             {[](const std::string& name) { return std::count(kBuildList.begin(), kBuildList.end(), name) > 0; },
              [](const std::string&, std::vector<engine::GameObject*>&) { return true; }});
         engine::SceneManager::LoadScene(start_scene_);
-        SceneLoaderBase::OnLoadProgressChange += engine::Action<float>([this](float p) { progress.push_back(p); });
+        SceneLoaderBase::OnLoadProgressChange += record_progress_;
+    }
+    void TearDown() override {
+        SceneLoaderBase::OnLoadProgressChange -= record_progress_;
+        FrameworkTest::TearDown();
     }
 
     static std::string Active() { return SceneLoaderBase::GetCurrentSceneName(); }
@@ -70,7 +74,7 @@ protected:
     }
     // Frames until the switcher is idle; false when it is still busy after `limit` seconds.
     bool RunUntilIdle(float limit = 5) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && SceneLoaderBase::IsLoadingLevel(); ++i) Step();
+        for (int i = 0; i < static_cast<int>(limit / kFrame) && SceneLoaderBase::IsLoadingLevel(); ++i) Frames(1);
         return !SceneLoaderBase::IsLoadingLevel();
     }
     bool Logged(const std::string& text) const { return log.Contains(text); }
@@ -79,6 +83,9 @@ protected:
     std::string settings_ = R"({"scene_loader_debug": true})";
     bool with_fade_template_ = true;
     std::vector<float> progress;
+
+private:
+    engine::Action<float> record_progress_{[this](float p) { progress.push_back(p); }};
 };
 
 }  // namespace QLM::testing

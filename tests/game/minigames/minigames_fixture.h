@@ -112,10 +112,6 @@ protected:
         NavigationTest::TearDown();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-
     // An empty active scene with a main camera at (0, 0, −10), size 5.
     static engine::Camera* OpenEmptyScene() {
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Test"));
@@ -162,9 +158,9 @@ protected:
     static void TapAt(const engine::Vector3& world) {
         const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
         engine::Input::QueuePointerDown({screen.x, screen.y});
-        Frame();
+        Frames(1);
         engine::Input::QueuePointerUp({screen.x, screen.y});
-        Frame();
+        Frames(1);
     }
     static void Tap(const engine::GameObject* go) { TapAt(go->GetTransform()->Position()); }
 
