@@ -118,8 +118,12 @@ void SetPanelActive(bool active) {
             engine::Debug::LogError("RateMeModuleRes contains no RateMeCanvas prefab");
             return;
         }
+        // Copied switched off, so that nothing of it runs before it is asked to show; the
+        // template itself stays as it was (a scene may place it).
+        const bool template_active = original->ActiveSelf();
         original->SetActive(false);
         engine::GameObject* panel = engine::Instantiate(original);
+        original->SetActive(template_active);
         engine::Object::DontDestroyOnLoad(panel);
         s.rate_me_panel = panel;
     }
