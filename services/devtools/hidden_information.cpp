@@ -52,8 +52,9 @@ void HiddenInformation::Tap() {
     ShowAccessWindow();
 }
 
-std::optional<std::string> HiddenInformation::passValue() {
-    const std::string& code = QLMSettings::Settings().hidden_information_code;
+std::optional<std::string> HiddenInformation::passValue() { return AccessCode(QLMSettings::Settings().hidden_information_code); }
+
+std::optional<std::string> HiddenInformation::AccessCode(const std::string& code) {
     if (code.size() == kCodeLength && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); }))
         return code;
     static bool logged = false;

@@ -41,8 +41,10 @@ public:
     static void ShowAccessWindow();
     // Opens the window; "Close" goes back to `backToSceneName`.
     static void ShowWindow(const std::string& backToSceneName);
-    // The access code: four decimal digits from the settings, else none (logged once per run).
+    // The access code: the settings' `hidden_information_code`, through AccessCode.
     static std::optional<std::string> passValue();
+    // The setting when it is four decimal digits, else none (logged once per run, without the value).
+    static std::optional<std::string> AccessCode(const std::string& setting);
 
     bool active = true;
     int clicksInRow = 0;

@@ -189,6 +189,47 @@ TEST_F(SceneManagerTest, CreateSceneAndUnloadSceneAsync) {
     EXPECT_TRUE(logs.Contains(LogType::Error, "Scene to unload is invalid: Nope"));
 }
 
+// Unloads its own scene from its Update and looks around right after.
+struct SelfUnloader : Behaviour {
+    void Update() override {
+        if (done) return;
+        done = true;
+        unloaded = SceneManager::UnloadSceneImmediate("Alpha");
+        active_after = SceneManager::GetActiveScene()->Name();
+        count_after = SceneManager::SceneCount();
+        root_alive_after = static_cast<bool>(Ref<GameObject>(GameObject::Find("AlphaRoot")));
+        alpha_alive = Object::Resolve(GetGameObject()->Id()) != nullptr;
+    }
+    bool done = false, unloaded = false, root_alive_after = true, alpha_alive = false;
+    std::string active_after;
+    int count_after = 0;
+};
+
+TEST_F(SceneManagerTest, AnImmediateUnloadLeavesTheListAtOnceAndItsObjectsAtTheFrameEnd) {
+    std::vector<std::string> unloaded;
+    listeners.push_back(SceneManager::AddSceneUnloaded([&](Scene* scene) { unloaded.push_back(scene->Name()); }));
+    ASSERT_NE(SceneManager::CreateScene("HiddenInfo"), nullptr);
+    Ref<GameObject> root(GameObject::Find("AlphaRoot"));
+    auto* unloader = GameObject::Create("Unloader")->AddComponent<SelfUnloader>();
+    Ref<SelfUnloader> ref(unloader);
+    Frames(1);
+    EXPECT_TRUE(unloader->unloaded);
+    EXPECT_EQ(unloader->active_after, "HiddenInfo") << "the scene still loaded becomes active at once";
+    EXPECT_EQ(unloader->count_after, 1);
+    EXPECT_FALSE(unloader->root_alive_after) << "no longer found in the loaded scenes";
+    EXPECT_TRUE(unloader->alpha_alive) << "but alive until the frame ends";
+    EXPECT_EQ(unloaded, std::vector<std::string>{"Alpha"});
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(ref);
+    GameObject* go = GameObject::Create("New");
+    EXPECT_EQ(go->GetScene()->Name(), "HiddenInfo");
+
+    EXPECT_FALSE(SceneManager::UnloadSceneImmediate("HiddenInfo"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Unloading the last loaded scene HiddenInfo, is not supported."));
+    EXPECT_FALSE(SceneManager::UnloadSceneImmediate("Alpha"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Scene to unload is invalid: Alpha"));
+}
+
 TEST_F(SceneManagerTest, ActiveSceneChangeIsReportedOnceWithOldAndNew) {
     std::vector<std::pair<Scene*, Scene*>> changes;
     listeners.push_back(SceneManager::AddActiveSceneChanged([&](Scene* old, Scene* next) { changes.push_back({old, next}); }));
