@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/data/resources.h"
+#include "engine/core/time.h"
 #include "services/ads/ads_fixture.h"
 #include "services/devtools/devtools_module.h"
 #include "services/devtools/hidden_information.h"
@@ -17,9 +20,17 @@ class DevtoolsTest : public AdsTest {
 protected:
     void SetUp() override {
         settings_ = R"({"scene_loader_debug": true, "hidden_information_code": "7391"})";
+        engine::Time::Reset();
         AdsTest::SetUp();
         RegisterDevtoolsModule();
         door = engine::GameObject::Create("HiddenInformation")->AddComponent<HiddenInformation>();
+    }
+    // The windows, prompts and overlays of one test never reach the next.
+    void TearDown() override {
+        AdsTest::TearDown();
+        engine::SceneManager::Shutdown();
+        engine::Resources::UnloadAll();
+        engine::Time::Reset();
     }
     // Taps on the door, one a frame, as a finger does.
     void TapDoor(int times) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_manager.h"
+#include "engine/data/resources.h"
+#include "engine/core/time.h"
 #include "services/ads/ads_fixture.h"
 #include "services/rateme/rate_me_module.h"
 #include "services/rateme/rate_me_plugin_module.h"
@@ -21,6 +24,7 @@ inline const std::vector<std::string> kRateMeBuildList = {"InitScene", "MainMenu
 class RateMeTest : public AdsTest {
 protected:
     void SetUp() override {
+        engine::Time::Reset();
         AdsTest::SetUp();
         RateMePlugin::RegisterRateMeModule();
         engine::SceneManager::SetBuildList(kRateMeBuildList);
@@ -37,6 +41,10 @@ protected:
     void TearDown() override {
         RateMePlugin::RateMeModule::Reset();
         AdsTest::TearDown();
+        // The panels and scenes of one test never reach the next.
+        engine::SceneManager::Shutdown();
+        engine::Resources::UnloadAll();
+        engine::Time::Reset();
     }
 
     std::string text_ = "English:Rate us!\nRussian:Оцени нас!\n";
