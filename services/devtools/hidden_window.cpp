@@ -269,11 +269,11 @@ std::string Window::InformationText() {
     return text;
 }
 
-std::string Window::AddSceneOffersInfo() {
+std::string Window::AddSceneOffersInfo(const std::string& offer_class) {
     try {
-        std::shared_ptr<ISceneOffer> created = InitializeSceneOfferAttribute::CreateByName(kRateMeOfferClass);
+        std::shared_ptr<ISceneOffer> created = InitializeSceneOfferAttribute::CreateByName(offer_class);
         auto* offer = dynamic_cast<SceneOfferBase*>(created.get());
-        if (!offer) throw engine::NullReferenceException(std::string("The scene offer class ") + kRateMeOfferClass + " is not defined");
+        if (!offer) throw engine::NullReferenceException("The scene offer class " + offer_class + " is not defined");
         if (offer->IsEmpty()) return "is <b>disabled!</b>";
         std::string text = "after: <b>";
         for (const std::string& scene : offer->ScenesList().value_or(std::set<std::string>{})) text += scene + " ";

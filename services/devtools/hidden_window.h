@@ -74,7 +74,7 @@ public:
     // ---- the information block ----
     static std::string InformationText();
     // "Rate Me " follows it: the rule of the program's rate-me offer, found by its class name.
-    static std::string AddSceneOffersInfo();
+    static std::string AddSceneOffersInfo(const std::string& offer_class = kRateMeOfferClass);
 
     // ---- the rows ----
     void CloseWindow();

@@ -20,6 +20,7 @@
 #include "services/ads/base_banner_lifecycle.h"
 #include "services/devtools/test_helper.h"
 #include "services/rateme/rate_me_offer.h"
+#include "services/rateme/rate_me_plugin_module.h"
 
 namespace QLM {
 namespace {
@@ -65,7 +66,6 @@ TEST_F(HiddenWindowTest, TheInformationBlockIsWrittenBeforeTheIntervalGoesToZero
     window->CloseWindow();
     EXPECT_EQ(engine::AdsSdk::InterstitialInterval(), 45);
     EXPECT_EQ(Active(), "MainMenu");
-    EXPECT_EQ(HiddenWindow::AddSceneOffersInfo(), "is <b>not defined!</b>") << "no rate-me offer in this program";
 }
 
 TEST_F(HiddenWindowTest, AWindowGoneBeforeItsLastFrameLeavesTheIntervalAndTheSdkAlone) {
@@ -195,18 +195,28 @@ TEST_F(HiddenWindowTest, TheUtilitiesActOnTheRunningGame) {
     EXPECT_TRUE(log.Contains("mediation debugger opened for main"));
 }
 
-// Marked under the rate-me offer's name: an offer shown once a session.
+// An offer shown once a session, marked under a name of its own; live only within its test, so
+// the switchers of later tests drop it.
 struct OncePerSession : RateMePlugin::RateMeOffer {
+    static constexpr const char* kName = "Tests.OncePerSessionOffer";
+    static inline bool live = false;
+    bool IsEmpty() override { return !live || RateMeOffer::IsEmpty(); }
     float Interval(const std::string&) override { return FLT_MAX; }
 };
 
 TEST_F(HiddenWindowTest, TheRateMeLineNamesTheOffersRule) {
-    InitializeSceneOfferAttribute::Mark<OncePerSession>("RateMePlugin.RateMeOffer");
+    RateMePlugin::RegisterRateMeModule();
+    InitializeSceneOfferAttribute::Mark<OncePerSession>(OncePerSession::kName);
+    OncePerSession::live = true;
     engine::SceneManager::SetBuildList({"InitScene", "MainMenu", "RateMeScene"});
     engine::SceneManager::SetSource({[](const std::string&) { return true; }, {}});
-    EXPECT_EQ(HiddenWindow::AddSceneOffersInfo(),
-              "after: <b>GhostsCollection NewShop OverwhelmZombie PotionLaboratory PumpkinAttack PumpkinMineField </b>scenes. "
-              "<b>Once per session</b>");
+    const std::string scenes = "after: <b>GhostsCollection NewShop OverwhelmZombie PotionLaboratory PumpkinAttack PumpkinMineField </b>scenes. ";
+    EXPECT_EQ(HiddenWindow::AddSceneOffersInfo(), scenes + "With interval: <b>120</b> sec");
+    EXPECT_EQ(HiddenWindow::AddSceneOffersInfo(OncePerSession::kName), scenes + "<b>Once per session</b>");
+    OncePerSession::live = false;
+
+    EXPECT_EQ(HiddenWindow::AddSceneOffersInfo("RateMePlugin.Missing"), "is <b>not defined!</b>");
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "The scene offer class RateMePlugin.Missing is not defined"));
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(HiddenWindow::AddSceneOffersInfo(), "is <b>disabled!</b>");
 }
