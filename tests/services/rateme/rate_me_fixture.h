@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/resources.h"
 #include "engine/core/time.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "services/ads/ads_fixture.h"
 #include "services/rateme/rate_me_module.h"
 #include "services/rateme/rate_me_plugin_module.h"
@@ -37,6 +38,8 @@ protected:
             std::filesystem::create_directories(assets_ / "RateMeModuleRes");
             CopyGameAssets({"RateMeModuleRes/RateMeCanvas.prefab.json"});
         }
+        // Fresh offers, as a new run makes them: the switcher keeps its list for the process.
+        QLM::SceneLoaderBase::InitializeSceneOffers();
     }
     void TearDown() override {
         RateMePlugin::RateMeModule::Reset();

@@ -89,6 +89,7 @@ TEST_F(RateMeOfferTest, TheOfferIsDroppedOffMobileAndWithoutItsScene) {
 
 TEST_F(RateMeOfferTest, OffMobilePlatformsTheSwitcherDoesNotListIt) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    QLM::SceneLoaderBase::InitializeSceneOffers();  // a run on the desktop
     GoTo("NewShop");
     EXPECT_EQ(QLM::SceneLoaderBase::FindOffer<RateMeOffer>(), nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_NE(Exit(), "RateMeScene");
