@@ -93,7 +93,7 @@ float SkeletonAnimation::FollowStep() {
                 entry->SetTrackTime(at * animation->duration);
         }
     }
-    return animator->Speed() * info.speed;
+    return animator->Speed() * info.speed * info.speedMultiplier;
 }
 
 void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]) {
