@@ -55,7 +55,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
-    UpdateMeshBounds();
+    UpdateBounds();
 }
 
 void SkeletonAnimation::Update(float delta) {
@@ -67,7 +67,7 @@ void SkeletonAnimation::Update(float delta) {
     state->Update(delta * time_scale_ * speed);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
-    if (IsValid()) UpdateMeshBounds();
+    if (IsValid()) UpdateBounds();
 }
 
 float SkeletonAnimation::FollowStep() {
@@ -106,25 +106,6 @@ void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vecto
     }
 }
 
-void SkeletonAnimation::UpdateMeshBounds() {
-    MeshRenderer* mesh = GetMeshRenderer();
-    if (!mesh) return;
-    Bounds bounds;
-    bool any = false;
-    for (const SkeletonDrawItem& item : Drawing()) {
-        const Sprite* sprite = Resources::Load<Sprite>(item.sprite);
-        if (!sprite) continue;
-        Vector3 corners[4];
-        AttachmentCorners(item, *sprite, corners);
-        for (const Vector3& at : corners) {
-            if (!any) bounds = Bounds(at, Vector3::Zero);
-            bounds.Encapsulate(at);
-            any = true;
-        }
-    }
-    mesh->SetLocalBounds(bounds);
-}
-
 std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
     std::vector<SkeletonDrawItem> out;
     const Skeleton* sk = GetSkeleton();
@@ -138,6 +119,33 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
             {slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
     }
     return out;
+}
+
+void SkeletonAnimation::UpdateBounds() {
+    MeshRenderer* renderer = GetMeshRenderer();
+    if (!renderer) return;
+    Bounds box;
+    bool first = true;
+    for (const SkeletonDrawItem& item : Drawing()) {
+        const Vector3 at(item.position.x, item.position.y, 0);
+        Bounds part(at, Vector3());
+        auto [it, added] = sprites_.try_emplace(item.sprite);
+        // Once for a name, and again when the loaded sprite has been unloaded since.
+        const bool unloaded = it->second.WasSet() && !it->second;
+        if ((added || unloaded) && !item.sprite.empty()) it->second = Resources::Load<Sprite>(item.sprite);
+        if (const Sprite* sprite = it->second.Get()) {
+            Vector3 corners[4];
+            AttachmentCorners(item, *sprite, corners);
+            part = Bounds(corners[0], Vector3());
+            for (const Vector3& corner : corners) part.Encapsulate(corner);
+        }
+        if (first)
+            box = part;
+        else
+            box.Encapsulate(part);
+        first = false;
+    }
+    renderer->SetLocalBounds(box);
 }
 
 void SkeletonAnimation::UpdateAll() {

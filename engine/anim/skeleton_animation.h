@@ -7,9 +7,11 @@
 // With `followAnimator` the animator of the same object drives it, as an animator-driven skeleton
 // does: whenever that animator's base layer enters a state, track 0 plays the skeleton animation
 // named like the state's clip (looping as the clip does, from the state's normalized time), and
-// the animator's speed and the state's (with its speed parameter) scale it. States without such an animation leave the track as it is.
+// the animator's speed and the state's (with its speed parameter) scale it. States without such
+// an animation leave the track as it is.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animation_state.h"
@@ -17,6 +19,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -70,6 +73,9 @@ public:
     // ---- drawing ----
     MeshRenderer* GetMeshRenderer() const { return GetComponent<MeshRenderer>(); }
     std::vector<SkeletonDrawItem> Drawing() const;
+    // The renderer's box follows the pose: every shown attachment's sprite at its bone, turned
+    // with it (a sprite that cannot be loaded counts as its bone's point).
+    void UpdateBounds();
 
     // The animation phase of the frame: every active, enabled skeleton.
     static void UpdateAll();
@@ -77,7 +83,6 @@ public:
 private:
     // The animator's base-layer state, followed; the speed it runs at.
     float FollowStep();
-    void UpdateMeshBounds();
 
     // serialized
     Ref<SkeletonData> data_;
@@ -96,6 +101,8 @@ private:
     // The animator state last followed: its hash and normalized time (a smaller time is a re-entry).
     int followed_state_ = 0;
     float followed_time_ = 0;
+    // Sprites by name; an entry never set is one that cannot be loaded.
+    std::unordered_map<std::string, Ref<Sprite>> sprites_;
 };
 
 }  // namespace engine
