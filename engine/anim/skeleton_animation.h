@@ -1,8 +1,7 @@
 #pragma once
 // A skeleton on an object: its data asset, the initial skin, the starting animation, and the
 // tracks that play animations on it. Updated once per frame in the animation phase (scaled time,
-// or unscaled when asked). Needs a MeshRenderer on the same object (added when missing), whose
-// local bounds it keeps around the sprites of its shown attachments.
+// or unscaled when asked). Needs a MeshRenderer on the same object (added when missing).
 //
 // With `followAnimator` the animator of the same object drives it, as an animator-driven skeleton
 // does: whenever that animator's base layer enters a state, track 0 plays the skeleton animation
@@ -32,7 +31,6 @@ struct SkeletonDrawItem {
     float rotation = 0;  // degrees
 };
 
-class Sprite;
 // The corners of the item's sprite in the skeleton object's local space: lower-left, upper-left,
 // upper-right, lower-right, turned with the bone.
 void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]);
@@ -73,16 +71,16 @@ public:
     // ---- drawing ----
     MeshRenderer* GetMeshRenderer() const { return GetComponent<MeshRenderer>(); }
     std::vector<SkeletonDrawItem> Drawing() const;
-    // The renderer's box follows the pose: every shown attachment's sprite at its bone, turned
-    // with it (a sprite that cannot be loaded counts as its bone's point).
+    // The renderer's box follows the pose: every shown attachment's sprite at its bone (rotation
+    // left out; a sprite that cannot be loaded counts as its bone's point).
     void UpdateBounds();
 
     // The animation phase of the frame: every active, enabled skeleton.
     static void UpdateAll();
 
 private:
-    // The animator's base-layer state, followed; the speed it runs at.
-    float FollowStep();
+    // Follows the animator's base-layer state; the seconds the tracks advance in this frame.
+    float FollowStep(float delta);
 
     // serialized
     Ref<SkeletonData> data_;
@@ -98,11 +96,11 @@ private:
     std::shared_ptr<AnimationState> state_;
     // The data they were built for, by id: new data may live where freed data lived.
     ObjectId bound_;
+    // Sprites by name; an entry never set is one that cannot be loaded.
+    std::unordered_map<std::string, Ref<Sprite>> sprites_;
     // The animator state last followed: its hash and normalized time (a smaller time is a re-entry).
     int followed_state_ = 0;
     float followed_time_ = 0;
-    // Sprites by name; an entry never set is one that cannot be loaded.
-    std::unordered_map<std::string, Ref<Sprite>> sprites_;
 };
 
 }  // namespace engine
