@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
 #include "engine/data/reflect.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/minigames/pumpkin_attack/shooteble.h"
 
 namespace engine {
-class Animator;
 class Collider2D;
 class GameObject;
 class MeshRenderer;
-class SpriteRenderer;
-class Transform;
 }  // namespace engine
 
 namespace game {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 #include "engine/core/vector.h"
 #include "engine/data/reflect.h"
 #include "engine/tween/tween.h"
@@ -21,7 +22,6 @@ namespace engine {
 class GameObject;
 class Sprite;
 class SpriteRenderer;
-class Transform;
 }  // namespace engine
 
 namespace game {

@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
+#include "engine/core/transform.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
 #include "engine/data/reflect.h"
@@ -27,7 +28,6 @@ class Animator;
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
-class Transform;
 }  // namespace engine
 
 namespace game {
