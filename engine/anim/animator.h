@@ -30,8 +30,8 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;
     // Grows past 1 as the state plays on: the whole part counts the passes.
     float normalizedTime = 0;
-    float length = 0;  // seconds
-    float speed = 1;   // the state's own speed
+    float length = 0;           // seconds
+    float speed = 1;            // the state's own speed
     float speedMultiplier = 1;  // the value of its speed parameter; 1 without one
     bool loop = false;
     // The short name, or "Layer.State".

@@ -57,8 +57,6 @@ void AngryPumpkin::Reflect(engine::FieldVisitor& f) {
     f("_pipe", _pipe);
     f("_pumpkinState", _pumpkinState);
     f("_hitsToDieType", _hitsToDieType);
-    f.Method("MagicReached", &AngryPumpkin::MagicReached);
-    f.Method("StopMoving", &AngryPumpkin::StopMoving);
 }
 
 void AngryPumpkin::OnDestroy() { KillPlaying(_pumpkinTweens); }
@@ -293,8 +291,9 @@ void AngryPumpkin::MagicReached() {
     if (engine::Transform* spawn = _currentSpawnPoint.Get()) {
         engine::GameObject* point = spawn->GetGameObject();
         const std::string& name = point->Name();
-        const size_t mark = std::string(kEmployed).size();
-        if (name.find(kEmployed) != std::string::npos && name.size() >= mark)
+        const std::string employed = PumpkinAttackController::kEmployed;
+        const size_t mark = employed.size();
+        if (name.find(employed) != std::string::npos && name.size() >= mark)
             point->SetName(name.substr(0, name.size() - mark));
     }
     // The lane is taken now: read when the delay ends, it could be another pumpkin's by then.

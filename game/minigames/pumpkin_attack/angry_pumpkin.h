@@ -56,7 +56,6 @@ public:
     static constexpr const char* kAttackState = "atack";
     static constexpr const char* kGoAwayState = "atack2";
     static constexpr const char* kIdleState = "idel";
-    static constexpr const char* kEmployed = "employed";
 
     void Reflect(engine::FieldVisitor& f) override;
     void OnDestroy() override;

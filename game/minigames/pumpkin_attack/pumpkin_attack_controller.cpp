@@ -73,7 +73,6 @@ void PumpkinAttackController::Reflect(engine::FieldVisitor& f) {
     f("_bgGhostsController", _bgGhostsController);
     f("_bgSnailsController", _bgSnailsController);
     f.Method("CreateScariedGhost", &PumpkinAttackController::CreateScariedGhost);
-    f.Method("MaxPointsReachedHandler", &PumpkinAttackController::MaxPointsReachedHandler);
 }
 
 void PumpkinAttackController::Keep(engine::Tween tween) {
@@ -126,8 +125,7 @@ engine::Vector3 PumpkinAttackController::GetBriefingCameraTarget() const {
     const engine::Camera* camera = engine::Camera::Main();
     const engine::SpriteRenderer* rightest = _rightestObjectInScene.Get();
     if (!camera || !rightest) return GetPlayCameraPosition();
-    const float screenRight =
-        camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
+    const float screenRight = camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::Width()), 0, 0}).x;
     return {rightest->GetBounds().Max().x - screenRight - kBriefingInside, kBriefingCameraY, kCameraZ};
 }
 
@@ -138,8 +136,7 @@ engine::Vector3 PumpkinAttackController::GetPlayCameraPosition() const {
 }
 
 void PumpkinAttackController::Start() {
-    if (engine::Camera* camera = engine::Camera::Main())
-        camera->GetTransform()->SetPosition(GetBriefingCameraTarget());
+    if (engine::Camera* camera = engine::Camera::Main()) camera->GetTransform()->SetPosition(GetBriefingCameraTarget());
     QLM::AudioController::PlaySound("noch", QLM::StreamGroup::FX, 0.1f, true);
     SceneBriefing();
 }
@@ -173,9 +170,10 @@ void PumpkinAttackController::SceneBriefing() {
 void PumpkinAttackController::FlyToPlayPlace() {
     const float line = Voice(kFirstLine);
     engine::Camera* camera = engine::Camera::Main();
-    engine::Tween pan = camera ? engine::Tweens::Move(camera->GetTransform(), GetPlayCameraPosition(), line)
-                                     .SetEase(engine::Ease::Linear)
-                               : engine::Tweens::DelayedCall(line, [] {});
+    engine::Tween pan =
+        camera
+            ? engine::Tweens::Move(camera->GetTransform(), GetPlayCameraPosition(), line).SetEase(engine::Ease::Linear)
+            : engine::Tweens::DelayedCall(line, [] {});
     Keep(pan.OnComplete([this] {
         SetMouth(false);
         ShowBar();
@@ -229,7 +227,8 @@ void PumpkinAttackController::ActivatePumpkin(const AttackWay& attackWay) {
                                 attackWay.front()->GetGameObject()->Name() + "'");
         return;
     }
-    AngryPumpkin* pumpkin = _angryPumpkinsPool[engine::Random::Range(0, static_cast<int>(_angryPumpkinsPool.size()))].Get();
+    AngryPumpkin* pumpkin =
+        _angryPumpkinsPool[engine::Random::Range(0, static_cast<int>(_angryPumpkinsPool.size()))].Get();
     if (!pumpkin) return;
     pumpkin->ActivatePumpkin(attackWay);
     engine::GameObject* spawn = attackWay.front()->GetGameObject();

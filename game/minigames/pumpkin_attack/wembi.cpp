@@ -84,8 +84,7 @@ void Wembi::Start() { _attackController = PumpkinAttackController::Instance(); }
 void Wembi::Keep(engine::Tween tween) {
     if (!tween.IsActive()) return;
     tween.SetLink(this);
-    if (PumpkinAttackController* controller = _attackController.Get())
-        controller->DestroyableTweens().push_back(tween);
+    if (PumpkinAttackController* controller = _attackController.Get()) controller->DestroyableTweens().push_back(tween);
 }
 
 // ---- the shot ----
@@ -273,7 +272,8 @@ void Wembi::BitOff(engine::SpriteRenderer* bitOffObject) {
 void Wembi::SetParticlesLayer(engine::GameObject* particleObject, const std::string& layerName) {
     if (!particleObject) return;
     if (auto* particles = particleObject->GetComponent<engine::ParticleSystem>())
-        if (engine::ParticleSystemRenderer* renderer = particles->GetRenderer()) renderer->SetSortingLayerName(layerName);
+        if (engine::ParticleSystemRenderer* renderer = particles->GetRenderer())
+            renderer->SetSortingLayerName(layerName);
     for (engine::Transform* child : particleObject->GetTransform()->Children())
         SetParticlesLayer(child->GetGameObject(), layerName);
 }

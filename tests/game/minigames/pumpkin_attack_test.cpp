@@ -1,7 +1,5 @@
 // The pumpkin attack on its shipped scene. Most tests hold the scene controller still (no briefing,
 // no taps of its own) and drive the pumpkins and the heroine directly; the briefing test lets it run.
-#include "game/minigames/pumpkin_attack/pumpkin_attack_controller.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +16,7 @@
 #include "game/minigames/common/progress_bar.h"
 #include "game/minigames/common/tween_stack.h"
 #include "game/minigames/pumpkin_attack/angry_pumpkin.h"
+#include "game/minigames/pumpkin_attack/pumpkin_attack_controller.h"
 #include "game/minigames/pumpkin_attack/wembi.h"
 #include "minigames_fixture.h"
 
@@ -496,11 +495,11 @@ TEST_F(PumpkinAttackTest, BadSceneDataIsLoggedAndPlayGoesOn) {
     std::vector<std::string> errors;
     for (const auto& e : log_.entries)
         if (e.type == engine::LogType::Error) errors.push_back(e.message);
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "PumpkinAttackController: no pumpkin in the pool for the lane of 'MiddleLayer_0'",
-                          "Wembi: the enemy 'Stone' is no angry pumpkin",
-                          "LocalizationManager: Sound [kx-9999] not found!",
-                          "LocalizationManager: Sound [kx-9999] not found!"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "PumpkinAttackController: no pumpkin in the pool for the lane of 'MiddleLayer_0'",
+                  "Wembi: the enemy 'Stone' is no angry pumpkin", "LocalizationManager: Sound [kx-9999] not found!",
+                  "LocalizationManager: Sound [kx-9999] not found!"}));
 }
 
 }  // namespace
