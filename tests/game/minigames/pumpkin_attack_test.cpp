@@ -492,6 +492,29 @@ TEST_F(PumpkinAttackTest, BadSceneDataIsLoggedAndPlayGoesOn) {
     Seconds(0.8f);
     // A line with no clip lasts nothing.
     EXPECT_EQ(wembi->Speak("kx-9999", 0, {}, true), 0);
+    // Four deaths at once for three bursts: the fourth dies without one.
+    for (const char* name : {"AngryPumpkin One 1", "AngryPumpkin One 2", "AngryPumpkin One 3", "AngryPumpkin Two 1"}) {
+        AngryPumpkin* p = Pumpkin(name);
+        p->ActivatePumpkin(Way(kFar));
+        while (p->PumpkinState() != State::STAY_IN_POOL) Hit(p);
+    }
+    EXPECT_TRUE(wembi->PumpkinDeathParticlesPool().empty());
+    // Four ingredients shot at once for three sparkles: the fourth flies home without one.
+    auto& ingredients = controller->SimpleIngredientsPool();
+    const size_t lying = ingredients.size();
+    std::vector<engine::Transform*> shot;
+    for (const char* name : {"Toad", "Web", "SwampLeech", "DriedBatWing"})
+        shot.push_back(controller->SimpleIngredientsParent()->Find(name));
+    for (engine::Transform* t : shot) {
+        std::erase(ingredients, engine::Ref<engine::GameObject>(t->GetGameObject()));
+        t->SetParent(nullptr);
+        t->SetPosition({5, -2, 0});
+        wembi->OnFoundObject(t);
+    }
+    Seconds(3);
+    EXPECT_EQ(ingredients.size(), lying);
+    EXPECT_EQ(wembi->IngredientParticlesPool().size(), 3u);
+    EXPECT_EQ(wembi->PumpkinDeathParticlesPool().size(), 3u);
     std::vector<std::string> errors;
     for (const auto& e : log_.entries)
         if (e.type == engine::LogType::Error) errors.push_back(e.message);
@@ -499,7 +522,8 @@ TEST_F(PumpkinAttackTest, BadSceneDataIsLoggedAndPlayGoesOn) {
               (std::vector<std::string>{
                   "PumpkinAttackController: no pumpkin in the pool for the lane of 'MiddleLayer_0'",
                   "Wembi: the enemy 'Stone' is no angry pumpkin", "LocalizationManager: Sound [kx-9999] not found!",
-                  "LocalizationManager: Sound [kx-9999] not found!"}));
+                  "LocalizationManager: Sound [kx-9999] not found!", "Wembi: no burst is free for a dying pumpkin",
+                  "Wembi: no sparkle is free for a found ingredient"}));
 }
 
 }  // namespace
