@@ -61,11 +61,7 @@ void AngryPumpkin::Reflect(engine::FieldVisitor& f) {
 
 void AngryPumpkin::OnDestroy() { KillPlaying(_pumpkinTweens); }
 
-void AngryPumpkin::Keep(engine::Tween tween) {
-    if (!tween.IsActive()) return;
-    tween.SetLink(this);
-    _pumpkinTweens.push_back(tween);
-}
+void AngryPumpkin::Keep(engine::Tween tween) { KeepOnStack(_pumpkinTweens, tween, this); }
 
 // ---- set-up ----
 
@@ -300,11 +296,13 @@ void AngryPumpkin::MagicReached() {
     if (!controller || _wayOfAttack.empty()) return;
     const std::vector<engine::Ref<engine::Transform>> lane = _wayOfAttack;
     engine::Ref<PumpkinAttackController> owner(controller);
-    engine::Tween refeed = engine::Tweens::DelayedCall(engine::Random::Range(kRefeedMin, kRefeedMax), [owner, lane] {
-        if (PumpkinAttackController* c = owner.Get(); c && !c->GameIsEnd()) c->ActivatePumpkin(lane);
-    });
-    refeed.SetLink(controller);
-    controller->DestroyableTweens().push_back(refeed);
+    KeepOnStack(controller->DestroyableTweens(),
+                engine::Tweens::DelayedCall(engine::Random::Range(kRefeedMin, kRefeedMax),
+                                            [owner, lane] {
+                                                if (PumpkinAttackController* c = owner.Get(); c && !c->GameIsEnd())
+                                                    c->ActivatePumpkin(lane);
+                                            }),
+                controller);
 }
 
 void AngryPumpkin::StopMoving() {

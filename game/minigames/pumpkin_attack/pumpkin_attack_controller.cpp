@@ -75,11 +75,7 @@ void PumpkinAttackController::Reflect(engine::FieldVisitor& f) {
     f.Method("CreateScariedGhost", &PumpkinAttackController::CreateScariedGhost);
 }
 
-void PumpkinAttackController::Keep(engine::Tween tween) {
-    if (!tween.IsActive()) return;
-    tween.SetLink(this);
-    _destroyableTweens.push_back(tween);
-}
+void PumpkinAttackController::Keep(engine::Tween tween) { KeepOnStack(_destroyableTweens, tween, this); }
 
 // ---- creation ----
 

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "game/minigames/common/talking_mouth.h"
+#include "game/minigames/common/tween_stack.h"
 #include "game/minigames/pumpkin_attack/angry_pumpkin.h"
 #include "game/minigames/pumpkin_attack/pumpkin_attack_controller.h"
 
@@ -82,9 +83,10 @@ void Wembi::Awake() {
 void Wembi::Start() { _attackController = PumpkinAttackController::Instance(); }
 
 void Wembi::Keep(engine::Tween tween) {
-    if (!tween.IsActive()) return;
-    tween.SetLink(this);
-    if (PumpkinAttackController* controller = _attackController.Get()) controller->DestroyableTweens().push_back(tween);
+    if (PumpkinAttackController* controller = _attackController.Get())
+        KeepOnStack(controller->DestroyableTweens(), tween, this);
+    else if (tween.IsActive())
+        tween.SetLink(this);
 }
 
 // ---- the shot ----
