@@ -1,5 +1,6 @@
-// The pumpkin attack won in the desktop window: the scenario the headless run ships, on the
-// runner's seed, its taps through the window's own mouse input and its frames drawn.
+// The pumpkin attack in the desktop window (`--first-scene PumpkinAttack`), on the runner's seed,
+// its taps through the window's own mouse input and its frames drawn. The shipped scenarios play
+// the whole 30 s attack headless; here a short script kills one pumpkin with the mouse.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace app {
 namespace {
 
-TEST(PumpkinAttackWindowTest, AWonAttackPlaysInTheWindow) {
+TEST(PumpkinAttackWindowTest, APumpkinTappedWithTheMouseDiesInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"pumpkin_attack_window"};
     Options options;
@@ -20,7 +21,8 @@ TEST(PumpkinAttackWindowTest, AWonAttackPlaysInTheWindow) {
     options.window_height = 720;
     options.seed = 1;
     options.data_dir = data.Root().string();
-    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/pumpkin_attack_win.scn";
+    options.first_scene = "PumpkinAttack";
+    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/app/scenarios/pumpkin_attack_window.scn";
     EXPECT_EQ(RunDesktop(options), 0);
 }
 
