@@ -94,7 +94,7 @@ float SkeletonAnimation::FollowStep(float delta) {
             }
         }
     }
-    return delta * animator->Speed() * info.speed;
+    return delta * animator->Speed() * info.speed * info.speedMultiplier;
 }
 
 void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]) {

@@ -6,7 +6,8 @@
 // With `followAnimator` the animator of the same object drives it, as an animator-driven skeleton
 // does: whenever that animator's base layer enters a state, track 0 plays the skeleton animation
 // named like the state's clip (looping as the clip does, from the state's normalized time), and
-// the animator's speed scales it. States without such an animation leave the track as it is.
+// the animator's speed and the state's (with its speed parameter) scale it. States without such
+// an animation leave the track as it is.
 #include <memory>
 #include <string>
 #include <unordered_map>

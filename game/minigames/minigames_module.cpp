@@ -15,6 +15,9 @@
 #include "game/minigames/graveyard/throwing_mud_controller.h"
 #include "game/minigames/graveyard/tomb_stone.h"
 #include "game/minigames/graveyard/zombie_in_grave.h"
+#include "game/minigames/pumpkin_attack/angry_pumpkin.h"
+#include "game/minigames/pumpkin_attack/pumpkin_attack_controller.h"
+#include "game/minigames/pumpkin_attack/wembi.h"
 #include "game/minigames/pumpkin_forest/pumpkin_mine_field_controller.h"
 #include "game/minigames/pumpkin_forest/sleeping_pumpkin.h"
 #include "game/minigames/scenery/bg_ghosts_controller.h"
@@ -48,6 +51,9 @@ void RegisterMiniGamesModule() {
     TypeRegistry::Register<ZombieInGrave>("ZombieInGrave");
     TypeRegistry::Register<ThrowingMudController>("ThrowingMudController");
     TypeRegistry::Register<TombStone>("TombStone");
+    TypeRegistry::Register<PumpkinAttackController>("PumpkinAttackController");
+    TypeRegistry::Register<AngryPumpkin>("AngryPumpkin");
+    TypeRegistry::Register<Wembi>("Wembi");
     TypeRegistry::Register<BgGhostsController>("BgGhostsController");
     TypeRegistry::Register<BgSkeletonController>("BgSkeletonController");
     TypeRegistry::Register<BgSnailsController>("BgSnailsController");

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "game/minigames/common/pop_up_list.h"
+#include "game/minigames/common/talking_mouth.h"
 #include "game/minigames/common/time_controller.h"
 #include "game/minigames/common/tween_stack.h"
 #include "game/minigames/field/end_less_enemy_field_controller.h"
@@ -33,9 +34,6 @@ constexpr float kEndCameraSize = 5;
 constexpr float kWakePointAhead = 7;
 constexpr float kCameraAheadOfHeroine = 4.3f;
 constexpr float kCameraZ = -10;
-constexpr int kMouthLayer = 1;
-constexpr const char* kMouthTalking = "idle_talk_mouth_only";
-constexpr const char* kMouthStill = "New State";
 constexpr const char* kIdleState = "idle";
 constexpr const char* kWolfCall = "wolf";
 constexpr const char* kOwlCall = "sova notchy";
@@ -215,8 +213,7 @@ void HiddenObjectScene::UpdateEnemies() {
 
 void HiddenObjectScene::SetMouth(bool talking) {
     if (PlompyController* plompy = _plompyCharacter.Get())
-        if (auto* animator = plompy->GetComponent<engine::Animator>())
-            animator->Play(talking ? kMouthTalking : kMouthStill, kMouthLayer);
+        SetTalkingMouth(plompy->GetComponent<engine::Animator>(), talking);
 }
 
 engine::Tween HiddenObjectScene::MoveCameraToHeroine(float seconds) {
