@@ -1,10 +1,16 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include <cmath>
+
 #include "engine/anim/active_list.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/time.h"
 #include "engine/data/reflect.h"
+#include "engine/data/resources.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -17,6 +23,7 @@ void SkeletonAnimation::Reflect(FieldVisitor& f) {
     f("loop", loop_);
     f("timeScale", time_scale_);
     f("unscaledTime", unscaled_time_);
+    f("followAnimator", follow_animator_);
 }
 
 void SkeletonAnimation::Awake() {
@@ -48,6 +55,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
+    UpdateMeshBounds();
 }
 
 void SkeletonAnimation::Update(float delta) {
@@ -55,9 +63,66 @@ void SkeletonAnimation::Update(float delta) {
     // Kept alive through the step: a listener may destroy this component or change its data.
     std::shared_ptr<Skeleton> skeleton = skeleton_;
     std::shared_ptr<AnimationState> state = state_;
-    state->Update(delta * time_scale_);
+    const float speed = follow_animator_ ? FollowStep() : 1.0f;
+    state->Update(delta * time_scale_ * speed);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
+    if (IsValid()) UpdateMeshBounds();
+}
+
+float SkeletonAnimation::FollowStep() {
+    const Animator* animator = GetComponent<Animator>();
+    if (!animator || !animator->IsActiveAndEnabled()) return 1.0f;
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (info.name.empty()) return animator->Speed();
+    const bool entered = info.fullPathHash != followed_state_ || info.normalizedTime < followed_time_;
+    followed_state_ = info.fullPathHash;
+    followed_time_ = info.normalizedTime;
+    if (entered) {
+        std::string name = info.name;
+        bool loop = info.loop;
+        const std::vector<AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+        if (!clips.empty() && clips.front().clip) {
+            name = clips.front().clip->Name();
+            loop = clips.front().clip->IsLooping();
+        }
+        if (const SkeletonData::Animation* animation = data_->FindAnimation(name)) {
+            const float at = loop ? info.normalizedTime - std::floor(info.normalizedTime)
+                                  : std::fmin(info.normalizedTime, 1.0f);
+            if (std::shared_ptr<TrackEntry> entry = state_->SetAnimation(0, name, loop))
+                entry->SetTrackTime(at * animation->duration);
+        }
+    }
+    return animator->Speed() * info.speed;
+}
+
+void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]) {
+    sprite.LocalCorners(out);
+    const float radians = item.rotation * 3.14159265f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = out[i];
+        out[i] = {item.position.x + p.x * c - p.y * s, item.position.y + p.x * s + p.y * c, 0};
+    }
+}
+
+void SkeletonAnimation::UpdateMeshBounds() {
+    MeshRenderer* mesh = GetMeshRenderer();
+    if (!mesh) return;
+    Bounds bounds;
+    bool any = false;
+    for (const SkeletonDrawItem& item : Drawing()) {
+        const Sprite* sprite = Resources::Load<Sprite>(item.sprite);
+        if (!sprite) continue;
+        Vector3 corners[4];
+        AttachmentCorners(item, *sprite, corners);
+        for (const Vector3& at : corners) {
+            if (!any) bounds = Bounds(at, Vector3::Zero);
+            bounds.Encapsulate(at);
+            any = true;
+        }
+    }
+    mesh->SetLocalBounds(bounds);
 }
 
 std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {

@@ -10,7 +10,6 @@
 #include "game/minigames/common/time_controller.h"
 #include "game/minigames/field/enemy.h"
 #include "game/minigames/finder/plompy_controller.h"
-#include "game/minigames/pumpkin_forest/pumpkin_mine_field_controller.h"
 #include "minigames_fixture.h"
 
 namespace game {
@@ -33,8 +32,8 @@ class HiddenObjectSceneTest : public testing::MiniGamesTest {
 protected:
     void SetUp() override {
         MiniGamesTest::SetUp();
-        OpenForest();
-        game = engine::GameObject::FindObjectOfType<PumpkinMineFieldController>();
+        OpenFrame();
+        game = engine::GameObject::FindObjectOfType<testing::FrameFieldGame>();
         heroine = game->PlompyCharacter()->GetTransform()->Position();
     }
     // An enemy on the field at the world point, offset from the heroine.
@@ -44,6 +43,7 @@ protected:
         go->GetTransform()->SetPosition(heroine + engine::Vector3{dx, dy, 0});
         go->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
         auto* enemy = go->AddComponent<StubEnemy>();
+        Field()->ActiveParts().front()->EnemyOnThisPart().emplace_back(enemy);
         Field()->AllEnemiesOnField().emplace_back(enemy);
         return enemy;
     }
@@ -51,7 +51,7 @@ protected:
         return PopUpList::Instance()->GetTransform()->Find(path)->GetGameObject();
     }
 
-    PumpkinMineFieldController* game = nullptr;
+    testing::FrameFieldGame* game = nullptr;
     engine::Vector3 heroine;
 };
 
@@ -74,7 +74,7 @@ TEST_F(HiddenObjectSceneTest, AfterSevenQuietSecondsTheClosestEnemyWakesNeverWhi
     EXPECT_EQ(near->wakes, 0);
     Seconds(0.3f);
     EXPECT_EQ(near->wakes, 1);
-    EXPECT_TRUE(game->GetComponent<PumpkinMineFieldController>()->LastEnemyActivatedTime() > 6.9f);
+    EXPECT_TRUE(game->GetComponent<testing::FrameFieldGame>()->LastEnemyActivatedTime() > 6.9f);
     Seconds(8);
     EXPECT_EQ(near->wakes + far->wakes, 1);  // awake: nobody else wakes
     near->DeactivateEnemy();
@@ -132,7 +132,7 @@ TEST_F(HiddenObjectSceneTest, ARestartLeavesNothingOfTheOldRunBehind) {
     PopUpList::Instance()->OnRestartReward();
     EXPECT_FALSE(Playing("bats"));  // released at once, as a transition would
     Frames(2);
-    auto* next = engine::GameObject::FindObjectOfType<PumpkinMineFieldController>();
+    auto* next = engine::GameObject::FindObjectOfType<testing::FrameFieldGame>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, game);
     TimeController* dial = TimeController::Instance();

@@ -1,36 +1,87 @@
 #pragma once
-// The navigation fixture with the mini-games' components: the shipped forest scene, or an empty
-// scene of the test's own for objects built by hand; taps at world points through the main camera.
+// The navigation fixture with the mini-games' components: the frame of the field games (a still
+// field carrying one object of every common type, the search on from the first frame), the
+// shipped game scenes, or an empty scene of the test's own for objects built by hand; taps at
+// world points through the main camera.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "audio/audio_controller_base.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
+#include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/minigames/common/time_controller.h"
 #include "game/minigames/field/end_less_enemy_field_controller.h"
+#include "game/minigames/field/enemy_field_part.h"
 #include "game/minigames/finder/base_finder_controller.h"
+#include "game/minigames/finder/hidden_object_scene.h"
+#include "game/minigames/finder/plompy_controller.h"
 #include "game/minigames/minigames_module.h"
 #include "game/navigation/navigation_fixture.h"
 #include "localization/init_localization.h"
 
 namespace game::testing {
 
+// A field game without its briefing and enemies of its own: on its first frame the search is
+// drawn, one object of every type lies on the start part, the heroine walks and the dial runs.
+class FrameFieldGame : public HiddenObjectScene {
+public:
+    void Reflect(engine::FieldVisitor& f) override { HiddenObjectScene::Reflect(f); }
+    void Awake() override { WireFieldGame(); }
+    void Start() override {
+        BaseFinderController* finder = _findController.Get();
+        EndLessEnemyFieldController* field = _fieldController.Get();
+        finder->InitFindController();
+        field->InitEndlessEnemyField();
+        EnemyFieldPart* start = field->ActiveParts().front().Get();
+        for (RandomList<game::Name>* bag : {&finder->RandSearchedTypes(), &finder->RandOtherTypes()})
+            for (int i = 0, n = bag->Count(); i < n; ++i) start->ActivateIngredientByName(bag->Get());
+        if (auto* animator = _plompyCharacter->GetComponent<engine::Animator>()) animator->SetTrigger("walk");
+        field->StartMovingWorld();
+        Keep(finder->ShowSearchedTypes());
+        field->StartCountMovingTime();
+        TimeController::Instance()->ShowTimer({533, -90, 0}, 1);
+        TimeController::Instance()->StartCount(_searchDuration);
+    }
+    void Update() override {
+        if (_timeIsOver || _winThisGame) return;
+        const PlompyController* plompy = _plompyCharacter.Get();
+        if (!plompy->IsPlompyEnteredEnemyField() || plompy->IsPlompyDeafened()) return;
+        EnemyTouchController();
+        EnemyAwakeController();
+    }
+    void EndThisGame() override {
+        StopHeroine();
+        CalmAwakeEnemies();
+        StopDial();
+        _fieldController->StopMovingWorld();
+        SwitchOffColliders();
+        HiddenObjectScene::EndThisGame();
+    }
+};
+
 class MiniGamesTest : public NavigationTest {
 protected:
+    // The frame is served under the forest's name: the end window's restart reloads it by name.
     static constexpr const char* kForest = "PumpkinMineField";
+    static constexpr const char* kGraveyard = "OverwhelmZombie";
 
     void SetUp() override {
         NavigationTest::SetUp();
         engine::Time::Reset();
         RegisterMiniGamesModule();
+        engine::TypeRegistry::Register<FrameFieldGame>("FrameFieldGame");
         QLM::InitLocalization::Init();  // the sounds by name
     }
     void TearDown() override {
         engine::Input::Reset();
+        engine::Resources::Redirect(std::string("scenes/") + kForest, "");
         NavigationTest::TearDown();
     }
 
@@ -47,8 +98,15 @@ protected:
         return go->AddComponent<engine::Camera>();
     }
 
-    // The forest after its first frame (the search drawn, the start part laid out).
-    void OpenForest() { OpenScene(kForest); }
+    static void ServeFrame() {
+        engine::Resources::Redirect(std::string("scenes/") + kForest,
+                                    std::string(POTIONSHOP_SOURCE_DIR) + "/tests/game/minigames/field_frame.scene.json");
+    }
+    // The frame after its first frame (the search drawn, every type on the start part).
+    void OpenFrame() {
+        ServeFrame();
+        OpenScene(kForest);
+    }
 
     static BaseFinderController* Finder() { return engine::GameObject::FindObjectOfType<BaseFinderController>(); }
     static EndLessEnemyFieldController* Field() {
