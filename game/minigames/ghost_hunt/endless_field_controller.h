@@ -40,7 +40,8 @@ public:
     const std::vector<engine::Ref<engine::GameObject>>& PartsPool() const { return _partsOfField; }
 
     // The first element, in list order, at the largest world x.
-    static engine::GameObject* GetRightestObjectFromList(const std::vector<engine::Ref<engine::GameObject>>& objectsList);
+    static engine::GameObject* GetRightestObjectFromList(
+        const std::vector<engine::Ref<engine::GameObject>>& objectsList);
     static EnemyFieldPart* GetRightestObjectFromList(const std::vector<engine::Ref<EnemyFieldPart>>& objectsList);
 
 private:

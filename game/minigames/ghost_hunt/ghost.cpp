@@ -51,12 +51,13 @@ void Ghost::Move(GhostWaypoint* from, GhostWaypoint* to) {
         .OnComplete([this] { Suicide(); });
     // Made after the flight, so it is applied after it every frame: the height shown is the bob's.
     const float y = self->LocalPosition().y;
-    engine::Tween bob = engine::Tweens::Virtual(y + h, y - h, d, [self = engine::Ref(self)](float value) {
-                            if (!self) return;
-                            engine::Vector3 p = self->LocalPosition();
-                            p.y = value;
-                            self->SetLocalPosition(p);
-                        })
+    engine::Tween bob = engine::Tweens::Virtual(y + h, y - h, d,
+                                                [self = engine::Ref(self)](float value) {
+                                                    if (!self) return;
+                                                    engine::Vector3 p = self->LocalPosition();
+                                                    p.y = value;
+                                                    self->SetLocalPosition(p);
+                                                })
                             .SetTarget(self)
                             .SetEase(engine::Ease::InOutSine)
                             .SetLoops(-1, engine::LoopType::Yoyo)
@@ -95,9 +96,7 @@ engine::Routine Ghost::Intake(engine::Ref<RearSight> rearSight) {
         co_return;
     }
     // The paused flight and bob stay paused.
-    engine::Tweens::Move(GetTransform(), mouth->Position(), intakeTime).SetLink(this).OnComplete([this] {
-        Suicide();
-    });
+    engine::Tweens::Move(GetTransform(), mouth->Position(), intakeTime).SetLink(this).OnComplete([this] { Suicide(); });
 }
 
 void Ghost::Exhaust() {

@@ -120,8 +120,8 @@ void GhostsCollectionController::ShowProgressBar() {
 void GhostsCollectionController::SpawnGhost() {
     engine::GameObject* scripts = engine::GameObject::FindWithTag(kScriptsTag);
     if (!scripts || !scripts->GetComponent<GhostsCollectionController>()) {
-        engine::Debug::LogError(std::string("GhostsCollectionController: no hunt on an object tagged \"") + kScriptsTag +
-                                "\"; no ghost is sent");
+        engine::Debug::LogError(std::string("GhostsCollectionController: no hunt on an object tagged \"") +
+                                kScriptsTag + "\"; no ghost is sent");
         return;
     }
     if (waypoints.empty()) {
@@ -131,8 +131,9 @@ void GhostsCollectionController::SpawnGhost() {
     GhostWaypoint* from = waypoints[engine::Random::Range(0, static_cast<int>(waypoints.size()))].Get();
     const int to = from ? GetRandomWaypointAtSide(Opposite(from->side)) : -1;
     if (to < 0) {
-        engine::Debug::LogError("GhostsCollectionController: no waypoint on the side a ghost would leave by; "
-                                "no ghost is sent");
+        engine::Debug::LogError(
+            "GhostsCollectionController: no waypoint on the side a ghost would leave by; "
+            "no ghost is sent");
         return;
     }
     engine::GameObject* prefab =

@@ -74,8 +74,8 @@ void RearSight::OnTouchDown(const engine::Gesture& gesture) {
     engine::Transform* prefab = vortexPrefab.Get();
     if (!pool || !prefab) {
         engine::Debug::LogError(std::string("RearSight: no pool \"") + kVortexPool + "\" or no swirl template");
-    } else if (engine::Transform* vortex = pool->Spawn(prefab->GetGameObject(), GetTransform()->Position(),
-                                                       engine::Quaternion::Identity)) {
+    } else if (engine::Transform* vortex =
+                   pool->Spawn(prefab->GetGameObject(), GetTransform()->Position(), engine::Quaternion::Identity)) {
         OnVortexSpawn(vortex);
     }
     vortexTimer = vortexDelay;
