@@ -63,18 +63,17 @@ void SkeletonAnimation::Update(float delta) {
     // Kept alive through the step: a listener may destroy this component or change its data.
     std::shared_ptr<Skeleton> skeleton = skeleton_;
     std::shared_ptr<AnimationState> state = state_;
-    const float speed = follow_animator_ ? FollowStep() : 1.0f;
-    state->Update(delta * time_scale_ * speed);
+    state->Update((follow_animator_ ? FollowStep(delta) : delta) * time_scale_);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
     if (IsValid()) UpdateMeshBounds();
 }
 
-float SkeletonAnimation::FollowStep() {
+float SkeletonAnimation::FollowStep(float delta) {
     const Animator* animator = GetComponent<Animator>();
-    if (!animator || !animator->IsActiveAndEnabled()) return 1.0f;
+    if (!animator || !animator->IsActiveAndEnabled()) return delta;
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    if (info.name.empty()) return animator->Speed();
+    if (info.name.empty()) return delta * animator->Speed();
     const bool entered = info.fullPathHash != followed_state_ || info.normalizedTime < followed_time_;
     followed_state_ = info.fullPathHash;
     followed_time_ = info.normalizedTime;
@@ -89,11 +88,14 @@ float SkeletonAnimation::FollowStep() {
         if (const SkeletonData::Animation* animation = data_->FindAnimation(name)) {
             const float at = loop ? info.normalizedTime - std::floor(info.normalizedTime)
                                   : std::fmin(info.normalizedTime, 1.0f);
-            if (std::shared_ptr<TrackEntry> entry = state_->SetAnimation(0, name, loop))
+            // Where the animator's state already is: this frame's step is in it.
+            if (std::shared_ptr<TrackEntry> entry = state_->SetAnimation(0, name, loop)) {
                 entry->SetTrackTime(at * animation->duration);
+                return 0;
+            }
         }
     }
-    return animator->Speed() * info.speed;
+    return delta * animator->Speed() * info.speed;
 }
 
 void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]) {

@@ -75,8 +75,8 @@ public:
     static void UpdateAll();
 
 private:
-    // The animator's base-layer state, followed; the speed it runs at.
-    float FollowStep();
+    // Follows the animator's base-layer state; the seconds the tracks advance in this frame.
+    float FollowStep(float delta);
     void UpdateMeshBounds();
 
     // serialized

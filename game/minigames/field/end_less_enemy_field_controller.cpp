@@ -31,8 +31,6 @@ constexpr const char* kBatsSound = "bats";
 constexpr float kBatsVolume = 0.5f;
 constexpr float kBriefingCameraZ = -10;
 constexpr float kResizeFactor = 1.2f;
-// Above this many seconds left the searched objects are shared among the parts still to come.
-constexpr float kSpreadAboveSeconds = 40;
 }  // namespace
 
 void EndLessEnemyFieldController::Reflect(engine::FieldVisitor& f) {
@@ -188,31 +186,33 @@ void EndLessEnemyFieldController::TurnOnBats() {
 // ---- spreading the ingredients ----
 
 int EndLessEnemyFieldController::SearchedObjectsForNewPart(bool firstPart) const {
-    BaseFinderController* finder = _findController.Get();
-    int searched = finder ? finder->RandSearchedTypes().Count() : 0;
     if (firstPart) return 1;
+    BaseFinderController* finder = _findController.Get();
     const HiddenObjectScene* game = _mainHiddenObjectController.Get();
-    float left = (game ? game->SearchDuration() : 0) - (engine::Time::GetTime() - _startSearchTime);
-    // The field stands still within each sneaking step.
+    const float left = (game ? game->SearchDuration() : 0) - (engine::Time::GetTime() - _startSearchTime);
     const engine::Animator* animator = _plompy ? _plompy->GetComponent<engine::Animator>() : nullptr;
     const float clip = Extensions::Extensions::GetClipLen(animator, PlompyController::kSneakState);
-    if (clip > 0) {
-        const float still = Extensions::Extensions::GetTimeBetweenAnimationEvents(
-            Extensions::Extensions::GetClip(animator, PlompyController::kSneakState), "StopMovingWorld",
-            "StartMovingWorld");
-        left += (left / clip) * (-2 * still);
-    } else {
+    const float still = Extensions::Extensions::GetTimeBetweenAnimationEvents(
+        Extensions::Extensions::GetClip(animator, PlompyController::kSneakState), "StopMovingWorld", "StartMovingWorld");
+    if (clip <= 0)
         engine::Debug::LogError(std::string("EndLessEnemyFieldController: the heroine has no clip \"") +
                                 PlompyController::kSneakState + "\"; the search time left is not corrected");
-    }
     const float width = PartWidth();
-    int parts = 0;
-    if (width > 0)
-        parts = static_cast<int>(std::floor(left * _worldMovingSpeed / width));
-    else
+    if (width <= 0)
         engine::Debug::LogError("EndLessEnemyFieldController: the pooled part has no width; no parts are counted");
-    if (left > kSpreadAboveSeconds && parts >= 2) searched /= parts;
-    return searched;
+    return SearchedShare(finder ? finder->RandSearchedTypes().Count() : 0, left, clip, still, _worldMovingSpeed, width);
+}
+
+float EndLessEnemyFieldController::CorrectedSearchLeft(float searchLeft, float sneakClip, float sneakStill) {
+    // The field stands still within each sneaking step; without the clip nothing is corrected.
+    return sneakClip > 0 ? searchLeft + (searchLeft / sneakClip) * (-2 * sneakStill) : searchLeft;
+}
+
+int EndLessEnemyFieldController::SearchedShare(int unfound, float searchLeft, float sneakClip, float sneakStill,
+                                               float speed, float partWidth) {
+    const float left = CorrectedSearchLeft(searchLeft, sneakClip, sneakStill);
+    const int parts = partWidth > 0 ? static_cast<int>(std::floor(left * speed / partWidth)) : 0;
+    return left > kSpreadAboveSeconds && parts >= 2 ? unfound / parts : unfound;
 }
 
 void EndLessEnemyFieldController::SpawnIngredientOnPart(EnemyFieldPart* currentFieldPart, bool firstPart) {

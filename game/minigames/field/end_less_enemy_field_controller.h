@@ -42,6 +42,8 @@ public:
     static constexpr float kBackgroundMargin = 1.0f;
     static constexpr float kBackgroundSpeed = 0.8f;
     static constexpr float kBatsDelay = 2.0f;
+    // Above this many seconds left the searched objects are shared among the parts still to come.
+    static constexpr float kSpreadAboveSeconds = 40;
 
     void Reflect(engine::FieldVisitor& f) override;
     void Update() override;
@@ -93,6 +95,12 @@ public:
     void SpawnIngredientOnPart(EnemyFieldPart* currentFieldPart, bool firstPart);
     // How many searched objects a new part carries, from the search time left (scaled time).
     int SearchedObjectsForNewPart(bool firstPart) const;
+    // The search time left less the field's stops within the sneaking steps to come.
+    static float CorrectedSearchLeft(float searchLeft, float sneakClip, float sneakStill);
+    // The unfound types a part carries: a share of them while more than 40 s are left for two parts
+    // or more, else all.
+    static int SearchedShare(int unfound, float searchLeft, float sneakClip, float sneakStill, float speed,
+                             float partWidth);
     void TurnOnBats();
 
     // Appends the children of `parent`, in child order.

@@ -13,11 +13,14 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
+#include "engine/data/instantiate.h"
 #include "engine/data/resources.h"
+#include "engine/data/scene_file.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/minigames/common/time_controller.h"
 #include "game/minigames/field/end_less_enemy_field_controller.h"
+#include "game/minigames/field/enemy.h"
 #include "game/minigames/field/enemy_field_part.h"
 #include "game/minigames/finder/base_finder_controller.h"
 #include "game/minigames/finder/hidden_object_scene.h"
@@ -66,6 +69,38 @@ public:
     }
 };
 
+// An enemy that keeps count: placed on its point, back under the field's pool holder and in its
+// pool when reset.
+class TestEnemy : public Enemy {
+public:
+    void Reflect(engine::FieldVisitor& f) override {
+        Enemy::Reflect(f);
+        f("_field", field);
+    }
+    void ResetEnemy() override {
+        _isActivated = false;
+        ++resets;
+        if (!field) return;
+        GetTransform()->SetParent(field->EnemiesPoolParent(), false);
+        field->EnemiesPool().emplace_back(this);
+    }
+    void SetEnemyToPointOnField(engine::Transform* point) override {
+        GetTransform()->SetParent(point, false);
+        GetTransform()->SetLocalPosition({0, 0, 0});
+    }
+    void ActivateEnemy() override {
+        _isActivated = true;
+        ++wakes;
+    }
+    void DeactivateEnemy() override {
+        _isActivated = false;
+        ++calms;
+    }
+
+    engine::Ref<EndLessEnemyFieldController> field;
+    int wakes = 0, calms = 0, resets = 0;
+};
+
 class MiniGamesTest : public NavigationTest {
 protected:
     // The frame is served under the forest's name: the end window's restart reloads it by name.
@@ -77,6 +112,7 @@ protected:
         engine::Time::Reset();
         RegisterMiniGamesModule();
         engine::TypeRegistry::Register<FrameFieldGame>("FrameFieldGame");
+        engine::TypeRegistry::Register<TestEnemy>("TestEnemy");
         QLM::InitLocalization::Init();  // the sounds by name
     }
     void TearDown() override {
@@ -96,6 +132,16 @@ protected:
         go->SetTag(engine::Camera::kMainCameraTag);
         go->GetTransform()->SetPosition({0, 0, -10});
         return go->AddComponent<engine::Camera>();
+    }
+
+    // The objects of a document of the test's own, made in the active scene; its first root.
+    static engine::GameObject* Build(const engine::Json& doc) {
+        std::vector<engine::GameObject*> roots;
+        EXPECT_TRUE(engine::SceneFile::Build(doc, roots, "test"));
+        engine::GameObject* made = roots.empty() ? nullptr : engine::Instantiate(roots.front());
+        if (made) made->SetName(roots.front()->Name());
+        for (engine::GameObject* root : roots) delete root;
+        return made;
     }
 
     static void ServeFrame() {
