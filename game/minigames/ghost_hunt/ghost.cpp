@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tweens.h"
+#include "game/minigames/common/local_bob.h"
 #include "game/minigames/common/progress_bar.h"
 #include "game/minigames/ghost_hunt/ghost_waypoint.h"
 #include "game/minigames/ghost_hunt/ghosts_collection_controller.h"
@@ -45,25 +46,17 @@ void Ghost::Move(GhostWaypoint* from, GhostWaypoint* to) {
     GetGameObject()->SetActive(true);
     // The art faces left; it is mirrored to fly right.
     if (to->side == GhostWaypointScreenSide::Right) self->SetLocalScale({-1, 1, 1});
+    if (!(speed > 0)) {
+        engine::Debug::LogError("Ghost: the speed of \"" + GetGameObject()->Name() +
+                                "\" must be above 0; it flies at " + std::to_string(kDefaultSpeed));
+        speed = kDefaultSpeed;
+    }
     engine::Tweens::Move(self, to->GetTransform()->Position(), 1 / speed)
         .SetEase(engine::Ease::Linear)
         .SetLink(this)
         .OnComplete([this] { Suicide(); });
     // Made after the flight, so it is applied after it every frame: the height shown is the bob's.
-    const float y = self->LocalPosition().y;
-    engine::Tween bob = engine::Tweens::Virtual(y + h, y - h, d,
-                                                [self = engine::Ref(self)](float value) {
-                                                    if (!self) return;
-                                                    engine::Vector3 p = self->LocalPosition();
-                                                    p.y = value;
-                                                    self->SetLocalPosition(p);
-                                                })
-                            .SetTarget(self)
-                            .SetEase(engine::Ease::InOutSine)
-                            .SetLoops(-1, engine::LoopType::Yoyo)
-                            .SetLink(this);
-    // From its midpoint, so it starts at the ghost's height, going down.
-    bob.Goto(d / 2, true);
+    BobLocalY(self, h, d, this);
 }
 
 // ---- the suction spot ----

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kIntake = "intake";
     static constexpr float kBobMin = 0.75f, kBobMax = 2.25f;
     static constexpr float kSwingMin = 0.25f, kSwingMax = 1.0f;
+    static constexpr float kDefaultSpeed = 0.1f;
 
     void Reflect(engine::FieldVisitor& f) override;
     void Awake() override;
@@ -45,7 +46,7 @@ public:
     bool IsIntaken() const { return isIntaken; }
     const std::string& TempGhostSound() const { return tempGhostSound; }
 
-    float speed = 0.1f;
+    float speed = kDefaultSpeed;
     float intakeTime = 1;
 
 private:
