@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/data/reflect.h"
 #include "engine/data/resources.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -55,7 +54,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
-    UpdateMeshBounds();
+    UpdateBounds();
 }
 
 void SkeletonAnimation::Update(float delta) {
@@ -66,7 +65,7 @@ void SkeletonAnimation::Update(float delta) {
     state->Update((follow_animator_ ? FollowStep(delta) : delta) * time_scale_);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
-    if (IsValid()) UpdateMeshBounds();
+    if (IsValid()) UpdateBounds();
 }
 
 float SkeletonAnimation::FollowStep(float delta) {
@@ -108,25 +107,6 @@ void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vecto
     }
 }
 
-void SkeletonAnimation::UpdateMeshBounds() {
-    MeshRenderer* mesh = GetMeshRenderer();
-    if (!mesh) return;
-    Bounds bounds;
-    bool any = false;
-    for (const SkeletonDrawItem& item : Drawing()) {
-        const Sprite* sprite = Resources::Load<Sprite>(item.sprite);
-        if (!sprite) continue;
-        Vector3 corners[4];
-        AttachmentCorners(item, *sprite, corners);
-        for (const Vector3& at : corners) {
-            if (!any) bounds = Bounds(at, Vector3::Zero);
-            bounds.Encapsulate(at);
-            any = true;
-        }
-    }
-    mesh->SetLocalBounds(bounds);
-}
-
 std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
     std::vector<SkeletonDrawItem> out;
     const Skeleton* sk = GetSkeleton();
@@ -140,6 +120,31 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
             {slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
     }
     return out;
+}
+
+void SkeletonAnimation::UpdateBounds() {
+    MeshRenderer* renderer = GetMeshRenderer();
+    if (!renderer) return;
+    Bounds box;
+    bool first = true;
+    for (const SkeletonDrawItem& item : Drawing()) {
+        const Vector3 at(item.position.x, item.position.y, 0);
+        Bounds part(at, Vector3());
+        auto [it, added] = sprites_.try_emplace(item.sprite);
+        // Once for a name, and again when the loaded sprite has been unloaded since.
+        const bool unloaded = it->second.WasSet() && !it->second;
+        if ((added || unloaded) && !item.sprite.empty()) it->second = Resources::Load<Sprite>(item.sprite);
+        if (const Sprite* sprite = it->second.Get()) {
+            const Bounds own = sprite->GetBounds();
+            part = Bounds(at + own.center, own.Size());
+        }
+        if (first)
+            box = part;
+        else
+            box.Encapsulate(part);
+        first = false;
+    }
+    renderer->SetLocalBounds(box);
 }
 
 void SkeletonAnimation::UpdateAll() {

@@ -1,8 +1,7 @@
 #pragma once
 // A skeleton on an object: its data asset, the initial skin, the starting animation, and the
 // tracks that play animations on it. Updated once per frame in the animation phase (scaled time,
-// or unscaled when asked). Needs a MeshRenderer on the same object (added when missing), whose
-// local bounds it keeps around the sprites of its shown attachments.
+// or unscaled when asked). Needs a MeshRenderer on the same object (added when missing).
 //
 // With `followAnimator` the animator of the same object drives it, as an animator-driven skeleton
 // does: whenever that animator's base layer enters a state, track 0 plays the skeleton animation
@@ -10,6 +9,7 @@
 // the animator's speed scales it. States without such an animation leave the track as it is.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animation_state.h"
@@ -17,6 +17,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -29,7 +30,6 @@ struct SkeletonDrawItem {
     float rotation = 0;  // degrees
 };
 
-class Sprite;
 // The corners of the item's sprite in the skeleton object's local space: lower-left, upper-left,
 // upper-right, lower-right, turned with the bone.
 void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]);
@@ -70,6 +70,9 @@ public:
     // ---- drawing ----
     MeshRenderer* GetMeshRenderer() const { return GetComponent<MeshRenderer>(); }
     std::vector<SkeletonDrawItem> Drawing() const;
+    // The renderer's box follows the pose: every shown attachment's sprite at its bone (rotation
+    // left out; a sprite that cannot be loaded counts as its bone's point).
+    void UpdateBounds();
 
     // The animation phase of the frame: every active, enabled skeleton.
     static void UpdateAll();
@@ -77,7 +80,6 @@ public:
 private:
     // Follows the animator's base-layer state; the seconds the tracks advance in this frame.
     float FollowStep(float delta);
-    void UpdateMeshBounds();
 
     // serialized
     Ref<SkeletonData> data_;
@@ -93,6 +95,8 @@ private:
     std::shared_ptr<AnimationState> state_;
     // The data they were built for, by id: new data may live where freed data lived.
     ObjectId bound_;
+    // Sprites by name; an entry never set is one that cannot be loaded.
+    std::unordered_map<std::string, Ref<Sprite>> sprites_;
     // The animator state last followed: its hash and normalized time (a smaller time is a re-entry).
     int followed_state_ = 0;
     float followed_time_ = 0;

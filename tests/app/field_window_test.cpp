@@ -1,7 +1,7 @@
 // The two field games played in the desktop window, through the window's own input and drawing on
-// the runner's seed: the sleeping-pumpkin forest by the scenario the headless run ships, the zombie
-// graveyard by a script of its own that taps a rising zombie with the mouse. Both assert only what
-// slower frames cannot change.
+// the runner's seed: the sleeping-pumpkin forest lost by the scenario the headless run ships (the
+// won ones play for minutes of frames), the zombie graveyard by a script of its own that taps a
+// rising zombie with the mouse.
 #include <gtest/gtest.h>
 
 #include <string>
