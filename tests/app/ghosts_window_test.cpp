@@ -1,6 +1,6 @@
-// The won ghost hunt played in the desktop window: the scenario the headless run ships, on the
-// runner's seed, through the window's own mouse and drawing. The window has the headless screen's
-// size, so the scenario's presses at screen pixels hold the suction spot on the same world points.
+// The won ghost hunt played in the desktop window, through the window's own mouse and drawing, on
+// the runner's seed: the twin of the scenario the headless run ships, its finger held on the same
+// point of the world.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +14,14 @@ namespace app {
 namespace {
 
 TEST(GhostsWindowTest, AWonGhostHuntPlaysInTheWindow) {
-    REQUIRE_DISPLAY_OR_RERUN_ON("2200x1300");
+    REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"ghosts_window"};
     Options options;
-    options.window_width = 1920;
-    options.window_height = 1080;
+    options.window_width = 1280;
+    options.window_height = 720;
     options.seed = 1;
     options.data_dir = data.Root().string();
-    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/ghosts_collection_win.scn";
+    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/app/scenarios/ghosts-collection-win-window.scn";
     EXPECT_EQ(RunDesktop(options), 0);
 }
 

@@ -26,10 +26,10 @@ inline bool UnderXvfb() { return std::getenv("POTIONSHOP_UNDER_XVFB") != nullptr
 
 inline bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// Runs this executable again with `args` under a virtual display of `screen` pixels in true
-// colour; the default leaves room for the game's 1280 × 720 window, which the window keeps within
-// 90 % of the display. The child's exit code, or -1 when xvfb-run is missing or cannot start.
-inline int RerunUnderXvfb(const std::vector<std::string>& args, const std::string& screen = "1600x1200") {
+// Runs this executable again with `args` under a virtual display of 1600 × 1200 in true colour:
+// room for the game's 1280 × 720 window, which the window keeps within 90 % of the display.
+// The child's exit code, or -1 when xvfb-run is missing or cannot start.
+inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     if (!HasXvfbRun()) return -1;
     char self[4096];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -37,8 +37,7 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args, const std::strin
     self[n] = '\0';
     // Display numbers start from one of this process's own, so parallel runs rarely race for one.
     std::string first = std::to_string(100 + ::getpid() % 20000);
-    std::vector<std::string> argv = {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 " + screen + "x24 -nolisten tcp",
-                                     self};
+    std::vector<std::string> argv = {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 1600x1200x24 -nolisten tcp", self};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
@@ -63,17 +62,15 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args, const std::strin
 
 // At the top of a test that needs a window: the test reruns itself under Xvfb and reports that
 // run's result. Without xvfb-run it runs on the machine's display, or is skipped with a message.
-#define REQUIRE_DISPLAY_OR_RERUN() REQUIRE_DISPLAY_OR_RERUN_ON("1600x1200")
-// The same on a virtual display of SCREEN pixels ("WIDTHxHEIGHT"), for a larger window.
-#define REQUIRE_DISPLAY_OR_RERUN_ON(SCREEN)                                                                   \
-    do {                                                                                                      \
-        if (support::UnderXvfb()) break;                                                                      \
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();                           \
-        int code = support::RerunUnderXvfb(                                                                   \
-            {std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()}, SCREEN);         \
-        if (code < 0 && support::HasDisplay()) break;                                                         \
-        if (code < 0)                                                                                         \
-            GTEST_SKIP() << "no display and no xvfb-run: window tests skipped (scripts/setup installs xvfb)"; \
-        EXPECT_EQ(code, 0) << "the test failed under Xvfb (its output is above)";                             \
-        return;                                                                                               \
+#define REQUIRE_DISPLAY_OR_RERUN()                                                                                    \
+    do {                                                                                                              \
+        if (support::UnderXvfb()) break;                                                                              \
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();                                   \
+        int code =                                                                                                    \
+            support::RerunUnderXvfb({std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()}); \
+        if (code < 0 && support::HasDisplay()) break;                                                                 \
+        if (code < 0)                                                                                                 \
+            GTEST_SKIP() << "no display and no xvfb-run: window tests skipped (scripts/setup installs xvfb)";         \
+        EXPECT_EQ(code, 0) << "the test failed under Xvfb (its output is above)";                                     \
+        return;                                                                                                       \
     } while (0)
