@@ -131,9 +131,7 @@ void GhostsCollectionController::SpawnGhost() {
     GhostWaypoint* from = waypoints[engine::Random::Range(0, static_cast<int>(waypoints.size()))].Get();
     const int to = from ? GetRandomWaypointAtSide(Opposite(from->side)) : -1;
     if (to < 0) {
-        engine::Debug::LogError(
-            "GhostsCollectionController: no waypoint on the side a ghost would leave by; "
-            "no ghost is sent");
+        engine::Debug::LogError("GhostsCollectionController: no waypoint on the far side; no ghost is sent");
         return;
     }
     engine::GameObject* prefab =

@@ -360,7 +360,7 @@ TEST_F(GhostHuntTest, BadSceneDataSkipsTheSpawnWithAnError) {
         const char* message;
     };
     const Bad cases[] = {
-        {"no waypoint on the far side", Json::array({Waypoint("Left", -10, 1, "Left")}), "no waypoint on the side"},
+        {"no waypoint on the far side", Json::array({Waypoint("Left", -10, 1, "Left")}), "no waypoint on the far side"},
         {"no waypoints", Json::array(), "no waypoints"},
     };
     for (const Bad& c : cases) {
