@@ -461,5 +461,46 @@ TEST_F(GhostHuntTest, TheShippedHuntBriefsThenSwitchesTheSpotOnAndCounts40Second
     EXPECT_TRUE(engine::GameObject::Find("RearSight"));
 }
 
+
+// The end window's restart reloads the scene: nothing of the old run acts in the new one, whether
+// it is left from the window of a lost hunt or in the middle of the briefing.
+TEST_F(GhostHuntTest, ARestartLeavesNothingOfTheOldHuntBehind) {
+    struct Moment {
+        const char* name;
+        bool fromTheWindow;
+    };
+    for (const Moment m : {Moment{"from the window of a lost hunt", true}, Moment{"during the briefing", false}}) {
+        SCOPED_TRACE(m.name);
+        OpenScene("GhostsCollection");
+        auto* old = engine::GameObject::FindObjectOfType<GhostsCollectionController>();
+        TimeController* dial = TimeController::Instance();
+        if (m.fromTheWindow) {
+            Seconds(4.5f);
+            dial->StartCount(0);
+            ASSERT_TRUE(FramesUntil([] { return PopUpList::Instance()->IsShown(); }, 15));
+        } else {
+            Seconds(1);  // the bar and the dial are still to come, and the spot after them
+        }
+        PopUpList::Instance()->OnRestartReward();
+        Frames(2);
+        auto* next = engine::GameObject::FindObjectOfType<GhostsCollectionController>();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, old);
+        EXPECT_EQ(dial->TimeIsOverEvent.Count(), 1) << "the new hunt's handler only";
+        EXPECT_EQ(ProgressBar::Instance()->OnMaxPointsReached.Count(), 1);
+        EXPECT_FALSE(PopUpList::Instance()->IsShown());
+        // The old run's briefing would have started the dial and switched the spot on by now.
+        Seconds(2.8f);
+        EXPECT_FALSE(dial->IsCounting());
+        EXPECT_FALSE(engine::GameObject::Find("RearSight"));
+        EXPECT_EQ(next->ghostsCount, static_cast<int>(engine::GameObject::FindObjectsOfType<Ghost>().size()));
+        Seconds(2);
+        EXPECT_TRUE(dial->IsCounting());
+        EXPECT_GT(dial->LeftTime(), GhostsCollectionController::kHuntSeconds - 2) << "the new hunt's 40 s";
+        EXPECT_TRUE(engine::GameObject::Find("RearSight"));
+        EXPECT_FALSE(PopUpList::Instance()->IsShown());
+    }
+}
+
 }  // namespace
 }  // namespace game
