@@ -1,6 +1,7 @@
 #include "game/minigames/field/enemy.h"
 
 #include "engine/core/random.h"
+#include "engine/core/transform.h"
 #include "engine/render/sorting_layer.h"
 
 namespace game {
@@ -33,6 +34,13 @@ std::string Enemy::LayerNameInName(const std::string& objectName) {
 std::string Enemy::PreviousLayerNameInName(const std::string& objectName) {
     const int at = FirstLayerIn(objectName);
     return at < 0 ? kDefaultLayer : engine::SortingLayer::Layers()[at > 0 ? at - 1 : 0].name;
+}
+
+void Enemy::ScaleByLayer(engine::Transform* transform, const std::string& layerName,
+                         std::span<const LayerScale> scales) {
+    if (!transform) return;
+    for (const LayerScale& entry : scales)
+        if (layerName == entry.layer) transform->SetLocalScale(engine::Vector3{1, 1, 1} * entry.scale);
 }
 
 float Enemy::DrawDeviation() const { return engine::Random::Range(-_enemyDeviationX, _enemyDeviationX); }

@@ -3,6 +3,7 @@
 // sleeping pumpkins of the forest. The field puts them on points and takes them back, the field
 // game wakes and calms them, the heroine reacts to touching an awake one; each kind does the four
 // operations its own way.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,15 @@ public:
     // "Default" when none occurs.
     static std::string PreviousLayerNameInName(const std::string& objectName);
 
+    struct LayerScale {
+        const char* layer;
+        float scale;
+    };
+
 protected:
+    // The transform's scale, the same on every axis, by its lane's layer; another layer leaves it.
+    static void ScaleByLayer(engine::Transform* transform, const std::string& layerName,
+                             std::span<const LayerScale> scales);
     // An offset drawn from −deviation to +deviation, both included.
     float DrawDeviation() const;
 

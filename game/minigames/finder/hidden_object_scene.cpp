@@ -24,7 +24,11 @@ namespace {
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kTapSound = "knopka";
 const engine::Vector3 kParkedDial{533, 110, 0};
+const engine::Vector3 kShownDial{533, -90, 0};
+// The dial slides in and out, and the end's camera moves, in this time.
 constexpr float kEndSeconds = 1;
+constexpr float kBriefingDelay = 0.5f;
+constexpr const char* kWalkTrigger = "walk";
 constexpr float kEndCameraSize = 5;
 constexpr float kWakePointAhead = 7;
 constexpr float kCameraAheadOfHeroine = 4.3f;
@@ -169,6 +173,45 @@ void HiddenObjectScene::EnemyAwakeController() {
 void HiddenObjectScene::UpdateLastEnemyActivatedTime() { _lastEnemyActivatedTime = engine::Time::GetTime(); }
 
 // ---- shared steps of the two games ----
+
+void HiddenObjectScene::BeginBriefing(std::function<void()> opening) {
+    BaseFinderController* finder = _findController.Get();
+    EndLessEnemyFieldController* field = _fieldController.Get();
+    if (finder) finder->InitFindController();
+    if (field) field->InitEndlessEnemyField();
+    if (engine::Camera* camera = engine::Camera::Main(); camera && field)
+        camera->GetTransform()->SetPosition(field->GetBriefingCameraTarget());
+    SetMouth(true);
+    Keep(engine::Tweens::DelayedCall(kBriefingDelay, std::move(opening)));
+}
+
+float HiddenObjectScene::Say(const char* line) {
+    return QLM::AudioController::PlaySound(line, QLM::StreamGroup::VOICE, 1.0f, false);
+}
+
+void HiddenObjectScene::StartWalk() {
+    SetMouth(false);
+    if (PlompyController* plompy = _plompyCharacter.Get())
+        if (auto* animator = plompy->GetComponent<engine::Animator>()) animator->SetTrigger(kWalkTrigger);
+    if (EndLessEnemyFieldController* field = _fieldController.Get()) field->StartMovingWorld();
+}
+
+void HiddenObjectScene::StartSearch() {
+    if (BaseFinderController* finder = _findController.Get()) Keep(finder->ShowSearchedTypes());
+    if (EndLessEnemyFieldController* field = _fieldController.Get()) field->StartCountMovingTime();
+    if (TimeController* dial = TimeController::Instance()) {
+        dial->ShowTimer(kShownDial, kEndSeconds);
+        dial->StartCount(_searchDuration);
+    }
+}
+
+void HiddenObjectScene::UpdateEnemies() {
+    if (_winThisGame) return;
+    const PlompyController* plompy = _plompyCharacter.Get();
+    if (!plompy || !plompy->IsPlompyEnteredEnemyField() || plompy->IsPlompyDeafened()) return;
+    EnemyTouchController();
+    EnemyAwakeController();
+}
 
 void HiddenObjectScene::SetMouth(bool talking) {
     if (PlompyController* plompy = _plompyCharacter.Get())

@@ -63,10 +63,22 @@ protected:
     void Keep(engine::Tween tween);
 
     // --- shared steps of the two games ---
+    // The first frame: the search drawn, the field laid out, the camera where the briefing starts,
+    // the heroine talking; `opening` 0.5 s later.
+    void BeginBriefing(std::function<void()> opening);
+    // A voice line; the seconds it has left.
+    static float Say(const char* line);
     // The heroine's talking mouth (her animator's layer 1).
     void SetMouth(bool talking);
     // The camera to 4.3 right of the heroine over the seconds of a voice line, linear.
     engine::Tween MoveCameraToHeroine(float seconds);
+    // Her mouth still, she walks and the field scrolls.
+    void StartWalk();
+    // The logo panel down, the search clock of the field on, the dial in and counting.
+    void StartSearch();
+    // Unless the game is won or the heroine is outside the field or down: taps on enemies, then
+    // the wake rule.
+    void UpdateEnemies();
     // A wolf or an owl every 8 or 9 s, the first on the first frame; false after a win, when the
     // frame's work ends.
     bool UpdateScaryAmbience();

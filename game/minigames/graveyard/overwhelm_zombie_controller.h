@@ -34,7 +34,6 @@ public:
 
 private:
     void OpenBriefing();
-    void StartWalk();
 
     engine::Ref<BgSkeletonController> _skeletonController;
     float _skeletonGenerateDeltaTime = 12;

@@ -20,11 +20,7 @@ struct NamedGrunt {
 };
 constexpr NamedGrunt kGrunts[] = {{"Farmer", "zombi 3"}, {"Fat", "stupid_zombie"}, {"Pirate", "zombi 2"}};
 
-struct LayerScale {
-    const char* layer;
-    float scale;
-};
-constexpr LayerScale kLayerScales[] = {{"FarLayer", 1.0f}, {"MiddleLayer", 1.1f}, {"NearLayer", 1.2f}};
+constexpr Enemy::LayerScale kLayerScales[] = {{"FarLayer", 1.0f}, {"MiddleLayer", 1.1f}, {"NearLayer", 1.2f}};
 
 constexpr const char* kLying = "0";
 constexpr const char* kUp = "up";
@@ -78,10 +74,7 @@ void ZombieInGrave::GetIdleSound() {
 }
 
 void ZombieInGrave::SetScaleBasedOnSortingLayer(const std::string& layerName) {
-    engine::Transform* root = _zombieTransform.Get();
-    if (!root) return;
-    for (const LayerScale& entry : kLayerScales)
-        if (layerName == entry.layer) root->SetLocalScale(engine::Vector3{1, 1, 1} * entry.scale);
+    ScaleByLayer(_zombieTransform.Get(), layerName, kLayerScales);
 }
 
 // ---- on the field and back ----

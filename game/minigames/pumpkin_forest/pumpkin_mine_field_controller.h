@@ -24,8 +24,8 @@ public:
 
 private:
     void OpenBriefing();
-    void StartWalk();
-    void StartSearch();
+    // The search starts 1.5 s into the walk, with the heroine's two lines about it.
+    void SearchLines();
 };
 
 }  // namespace game

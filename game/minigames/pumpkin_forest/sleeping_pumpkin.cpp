@@ -28,11 +28,7 @@ constexpr SkinCalls kSkinCalls[] = {
     {"d", "tikva 10", "tikva 3", "booo1"},
 };
 
-struct LayerScale {
-    const char* layer;
-    float scale;
-};
-constexpr LayerScale kLayerScales[] = {{"FarLayer", 0.7f}, {"MiddleLayer", 0.8f}, {"NearLayer", 0.9f}};
+constexpr Enemy::LayerScale kLayerScales[] = {{"FarLayer", 0.7f}, {"MiddleLayer", 0.8f}, {"NearLayer", 0.9f}};
 }  // namespace
 
 void SleepingPumpkin::Reflect(engine::FieldVisitor& f) {
@@ -63,8 +59,7 @@ void SleepingPumpkin::GetPumpkinSounds() {
 }
 
 void SleepingPumpkin::SetScaleBasedOnSortingLayer(const std::string& layerName) {
-    for (const LayerScale& entry : kLayerScales)
-        if (layerName == entry.layer) GetTransform()->SetLocalScale(engine::Vector3{1, 1, 1} * entry.scale);
+    ScaleByLayer(GetTransform(), layerName, kLayerScales);
 }
 
 // ---- on the field and back ----

@@ -40,25 +40,16 @@ public:
     void Awake() override { WireFieldGame(); }
     void Start() override {
         BaseFinderController* finder = _findController.Get();
-        EndLessEnemyFieldController* field = _fieldController.Get();
         finder->InitFindController();
-        field->InitEndlessEnemyField();
-        EnemyFieldPart* start = field->ActiveParts().front().Get();
+        _fieldController->InitEndlessEnemyField();
+        EnemyFieldPart* start = _fieldController->ActiveParts().front().Get();
         for (RandomList<game::Name>* bag : {&finder->RandSearchedTypes(), &finder->RandOtherTypes()})
             for (int i = 0, n = bag->Count(); i < n; ++i) start->ActivateIngredientByName(bag->Get());
-        if (auto* animator = _plompyCharacter->GetComponent<engine::Animator>()) animator->SetTrigger("walk");
-        field->StartMovingWorld();
-        Keep(finder->ShowSearchedTypes());
-        field->StartCountMovingTime();
-        TimeController::Instance()->ShowTimer({533, -90, 0}, 1);
-        TimeController::Instance()->StartCount(_searchDuration);
+        StartWalk();
+        StartSearch();
     }
     void Update() override {
-        if (_timeIsOver || _winThisGame) return;
-        const PlompyController* plompy = _plompyCharacter.Get();
-        if (!plompy->IsPlompyEnteredEnemyField() || plompy->IsPlompyDeafened()) return;
-        EnemyTouchController();
-        EnemyAwakeController();
+        if (!_timeIsOver) UpdateEnemies();
     }
     void EndThisGame() override {
         StopHeroine();
