@@ -225,10 +225,10 @@ TEST_F(GraveyardTest, AZombieLiesBehindItsGravesFrontSizedByItsLane) {
 TEST_F(GraveyardTest, AWolfOrAnOwlCallsEveryEightOrNineSecondsAndNeverAfterTheEnd) {
     struct Case {
         const char* end;
-        void (HiddenObjectScene::*handler)();
+        void (*handler)(HiddenObjectScene*);
     };
-    for (const Case& c : {Case{"a win", &HiddenObjectScene::AllElementsFoundHandler},
-                          Case{"the time over", &HiddenObjectScene::TimeIsOverHandler}}) {
+    for (const Case& c : {Case{"a win", [](HiddenObjectScene* g) { g->AllElementsFoundHandler(); }},
+                          Case{"the time over", [](HiddenObjectScene* g) { g->TimeIsOverHandler(); }}}) {
         SCOPED_TRACE(c.end);
         Reopen();
         std::vector<int> calls{-1};  // the frames on which a call starts: the first on the scene's first
@@ -245,7 +245,7 @@ TEST_F(GraveyardTest, AWolfOrAnOwlCallsEveryEightOrNineSecondsAndNeverAfterTheEn
             const int gap = calls[i] - calls[i - 1];
             EXPECT_TRUE(std::abs(gap - 480) <= 1 || std::abs(gap - 540) <= 1) << gap;
         }
-        (game->*c.handler)();
+        c.handler(game);
         for (int frame = 0; frame < 60 * 20; ++frame) {
             Frame();
             const bool now = Playing("wolf") || Playing("sova notchy");
