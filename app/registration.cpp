@@ -8,6 +8,7 @@
 #include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/laboratory/laboratory_module.h"
 #include "game/minigames/minigames_module.h"
 #include "game/navigation/navigation_module.h"
 #include "game/shop/shop_module.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     game::RegisterGameDataModule();
     game::RegisterNavigationModule();
     game::RegisterShopModule();
+    game::RegisterLaboratoryModule();
     game::RegisterMiniGamesModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
