@@ -5,6 +5,7 @@
 // world points through the main camera.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "audio/audio_controller_base.h"
@@ -110,6 +111,15 @@ protected:
         engine::Input::Reset();
         engine::Resources::Redirect(std::string("scenes/") + kForest, "");
         NavigationTest::TearDown();
+    }
+
+    // Frames until `done` holds, at most `seconds` of them; whether it came.
+    static bool FramesUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < FramesIn(seconds); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
     }
 
     // An empty active scene with a main camera at (0, 0, −10), size 5.
