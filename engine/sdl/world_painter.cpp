@@ -13,10 +13,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_piece_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/sdl/canvas_painter.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/texture_cache.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::sdl {
@@ -89,7 +91,9 @@ void WorldPainter::DrawCamera(const Camera& camera) {
 }
 
 void WorldPainter::DrawRenderer(const Camera& camera, Renderer& r) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+    if (auto* piece = dynamic_cast<SpritePieceRenderer*>(&r))
+        DrawSpritePiece(camera, *piece);
+    else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
         DrawSprite(camera, *sprite);
     else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(&r))
         DrawParticles(camera, *particles);
@@ -105,6 +109,23 @@ void WorldPainter::DrawSprite(const Camera& camera, const SpriteRenderer& render
     Texture2D* texture = sprite->GetTexture();
     if (texture && painter_.Picture(*texture, sprite->GetRect(), q, renderer.GetColor())) return;
     painter_.Placeholder(q, sprite->Name(), renderer.GetColor());
+}
+
+void WorldPainter::DrawSpritePiece(const Camera& camera, const SpritePieceRenderer& renderer) {
+    Vector3 world[4];
+    if (!renderer.WorldCorners(world)) return;
+    Sprite* sprite = renderer.GetSprite();
+    Quad q = ToScreen(camera, world);
+    Texture2D* texture = sprite->GetTexture();
+    SDL_Texture* t = texture ? painter_.Textures().Get(*texture) : nullptr;
+    if (t) {
+        const Rect& r = sprite->GetRect();
+        float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+        painter_.Fan(t, renderer.Outline(), q, Rect(r.x / w, r.y / h, r.width / w, r.height / h), renderer.GetColor());
+    } else {
+        // A piece of a stand-in shows the stand-in's colour, so the cut still reads.
+        painter_.Fan(nullptr, renderer.Outline(), q, {}, Painter::PlaceholderColor(sprite->Name()) * renderer.GetColor());
+    }
 }
 
 void WorldPainter::DrawParticles(const Camera& camera, const ParticleSystemRenderer& renderer) {
