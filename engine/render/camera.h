@@ -14,6 +14,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/vector.h"
 #include "engine/data/enum_info.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct EnumInfo<CameraClearFlags> {
                                                               {CameraClearFlags::Nothing, "Nothing"}};
 };
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public IFloatTarget {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -46,6 +47,10 @@ public:
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float OrthographicSize() const { return orthographic_size_; }
     void SetOrthographicSize(float size) { orthographic_size_ = size; }
+    // Size tweens drive the orthographic size.
+    bool HasTweenFloat(FloatProperty p) const override { return p == FloatProperty::OrthographicSize; }
+    float GetTweenFloat(FloatProperty) const override { return orthographic_size_; }
+    void SetTweenFloat(FloatProperty, float v) override { orthographic_size_ = v; }
     // Vertical, in degrees (perspective cameras).
     float FieldOfView() const { return field_of_view_; }
     void SetFieldOfView(float degrees) { field_of_view_ = degrees; }

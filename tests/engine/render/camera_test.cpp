@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "support/render_fixture.h"
 
 namespace engine {
@@ -65,6 +66,17 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
     made->SetEnabled(true);
     made->GetGameObject()->SetActive(false);
     EXPECT_EQ(nullptr, Camera::Main());
+}
+
+TEST_F(CameraTest, SizeTweensDriveTheOrthographicSize) {
+    Camera* cam = MakeCamera(3);
+    Tween zoom = Tweens::OrthoSize(cam, 5, 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(4, cam->OrthographicSize(), 0.05f);
+    Object::Destroy(cam->GetGameObject());
+    Step(2);
+    EXPECT_FALSE(zoom.IsActive());  // it ends with its camera
+    Tweens::Reset();
 }
 
 }  // namespace
