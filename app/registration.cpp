@@ -6,6 +6,7 @@
 #include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
+#include "game/laboratory/laboratory_module.h"
 #include "game/minigames/minigames_module.h"
 #include "game/navigation/navigation_module.h"
 #include "game/shop/shop_module.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     game::RegisterNavigationModule();
     game::RegisterShopModule();
     game::RegisterMiniGamesModule();
+    game::RegisterLaboratoryModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     // The device's vibrator, where the game's vibration plug-in looks for it.
