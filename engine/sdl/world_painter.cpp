@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 constexpr float kGlowAlpha = 0.35f;
+constexpr float kPieceEdge = 1.5f;  // half the width, in pixels, of a placeholder piece's edge
 
 Quad ToScreen(const Camera& camera, const Vector3 world[4]) {
     Quad q;
@@ -122,9 +123,20 @@ void WorldPainter::DrawSpritePiece(const Camera& camera, const SpritePieceRender
         const Rect& r = sprite->GetRect();
         float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
         painter_.Fan(t, renderer.Outline(), q, Rect(r.x / w, r.y / h, r.width / w, r.height / h), renderer.GetColor());
-    } else {
-        // A piece of a stand-in shows the stand-in's colour, so the cut still reads.
-        painter_.Fan(nullptr, renderer.Outline(), q, {}, Painter::PlaceholderColor(sprite->Name()) * renderer.GetColor());
+        return;
+    }
+    // A piece of a stand-in shows the stand-in's colour inside a darker edge, so the cut reads.
+    Color base = Painter::PlaceholderColor(sprite->Name());
+    painter_.Fan(nullptr, renderer.Outline(), q, {}, base * renderer.GetColor());
+    Color edge = Color(base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 1) * renderer.GetColor();
+    const std::vector<Vector2>& outline = renderer.Outline();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Vector2 a = q.AtFraction(outline[i]), b = q.AtFraction(outline[(i + 1) % outline.size()]);
+        Vector2 along = b - a;
+        float length = along.Magnitude();
+        if (length < 1e-3f) continue;
+        Vector2 side = Vector2(-along.y, along.x) * (kPieceEdge / length);
+        painter_.FillQuad({{a - side, a + side, b + side, b - side}}, edge);
     }
 }
 
