@@ -19,8 +19,6 @@ namespace {
 constexpr const char* kWitchFind = "Witch_find";
 constexpr const char* kMissingFirst = "kx-72";
 constexpr const char* kMissingSecond = "kx-73";
-constexpr const char* kBoiling = "boiling";
-constexpr float kFxVolume = 0.7f;
 constexpr const char* kCoals = "CoalsFromGhostlyFireplace";
 constexpr game::Name kTestPotion = game::Name::ElixirForColds;
 // The finished bottle.

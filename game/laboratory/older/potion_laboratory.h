@@ -162,6 +162,11 @@ protected:
 private:
     enum class Way { Vat, Mortar, Grinder, Board };
 
+    // Shared by the three source files.
+    static constexpr const char* kBoiling = "boiling";
+    static constexpr const char* kWitchMix = "Witch_mix";
+    static constexpr float kFxVolume = 0.7f;
+
     // Start.
     void StartNeedIngridient();
     void StartTestRecipe();

@@ -22,13 +22,10 @@ namespace {
 constexpr const char* kIngrid = "ingrid";
 constexpr const char* kAccessory = "accessory";
 constexpr const char* kSpecial = "special";
-constexpr const char* kWitchMix = "Witch_mix";
-constexpr const char* kBoiling = "boiling";
 constexpr const char* kBoilChanging = "Boil_with_cahge_color";
 constexpr const char* kBoilDefault = "Boil_default";
 constexpr const char* kSetDefaultState = "Set_default_state";
 constexpr const char* kKnifes = "knifes";
-constexpr float kFxVolume = 0.7f;
 constexpr float kArriveSeconds = 0.5f;
 constexpr float kBackSeconds = 0.25f;
 constexpr float kFinishDelay = 0.5f;

@@ -19,8 +19,6 @@ constexpr const char* kSlicer = "slicer";
 constexpr const char* kReminder = "kx-115";
 constexpr const char* kFriction = "friction";
 constexpr const char* kStrew = "strew";
-constexpr const char* kWitchMix = "Witch_mix";
-constexpr float kFxVolume = 0.7f;
 const char* const kMortarTriggers[] = {"Move_mortar_0", "Move_mortar_1"};
 
 const engine::Vector2 kVatDrop(-1.49f, -2.23f);
