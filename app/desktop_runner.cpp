@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/ads_sdk.h"
 #include "engine/sdl/desktop_backend.h"
 #include "frame_driver.h"
 #include "framework/settings/qlm_settings.h"
@@ -33,9 +34,16 @@ public:
         backend_.Window().Resize(w, h);
         backend_.Window().Show();
         backend_.Install();
+        // A person is at the window to close the ads.
+        engine::AdsSdk::SetPlayerClosesAds(true);
     }
     bool BeginFrame() override { return backend_.PumpEvents(); }
-    float FrameSeconds() override { return backend_.FrameSeconds(); }
+    // A script drives the window by frames, not by the wall clock, so a loaded machine plays it
+    // as the headless run does; a person plays on the real clock.
+    float FrameSeconds() override {
+        float real = backend_.FrameSeconds();
+        return options_.script.empty() ? real : kVirtualFrameSeconds;
+    }
     void EndFrame() override { backend_.Present(); }
     void Deliver(const engine::InputEvent& event) override { backend_.Inject(event); }
 

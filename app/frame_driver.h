@@ -5,6 +5,10 @@
 
 namespace app {
 
+// A frame of the virtual clock: every headless frame, and every frame of a scripted window run, so
+// a script sees the same game time and the same random draws in both.
+inline constexpr float kVirtualFrameSeconds = 1.0f / 60.0f;
+
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;

@@ -6,13 +6,9 @@
 
 namespace app {
 
-namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-}  // namespace
-
 HeadlessDriver::HeadlessDriver(bool realtime) : realtime_(realtime) {}
 
-float HeadlessDriver::FrameSeconds() { return kFrame; }
+float HeadlessDriver::FrameSeconds() { return kVirtualFrameSeconds; }
 
 void HeadlessDriver::EndFrame() {
     if (!realtime_) return;

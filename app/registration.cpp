@@ -3,6 +3,8 @@
 #include "audio/audio_l10n_module.h"
 #include "audio/vibration.h"
 #include "engine/engine_types.h"
+#include "engine/platform/android_player.h"
+#include "engine/platform/simulated_notifications.h"
 #include "engine/platform/simulated_vibrator.h"
 #include "framework/framework_module.h"
 #include "game/data/game_data_module.h"
@@ -13,6 +15,9 @@
 #include "localization/localization_module.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
+#include "services/analytics/analytics_module.h"
+#include "services/notifications/native_notifications.h"
+#include "services/notifications/notifications_module.h"
 
 namespace app {
 
@@ -27,8 +32,13 @@ void RegisterAll() {
     game::RegisterLaboratoryModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
+    QLM::RegisterAnalyticsModule();
+    QLM::RegisterNotificationsModule();
     // The device's vibrator, where the game's vibration plug-in looks for it.
     engine::SimulatedVibrator::Install(QLM::Vibration::native_class_path);
+    // The player's activity and the notification plug-in, where the game's notifications look.
+    engine::AndroidPlayer::Install();
+    engine::SimulatedNotifications::Install(QLM::NativeNotifications::kClassPath);
 }
 
 }  // namespace app

@@ -6,11 +6,14 @@
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/key_listener.h"
+#include "framework/services/linker.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/services/obsoleted_object_component.h"
 #include "framework/services/ordered_scene_object.h"
 #include "framework/services/pause_manager.h"
 #include "framework/services/startup_hooks.h"
 #include "framework/services/tween_setup.h"
+#include "framework/store/store_module.h"
 #include "framework/ui/framework_ui.h"
 
 namespace QLM {
@@ -25,8 +28,11 @@ void RegisterFrameworkModule() {
     engine::TypeRegistry::Register<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
     engine::TypeRegistry::Register<OrderedSceneObject>("OrderedSceneObject");
     engine::TypeRegistry::Register<KeyListener>("KeyListener");
+    engine::TypeRegistry::Register<ObsoletedObjectComponent>("ObsoletedObjectComponent");
     RegisterFrameworkUi();
+    Linker::RegisterLinkers();
     RegisterScenesModule();
+    RegisterStoreModule();
 
     StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::PauseManager, "PauseManager.StaticAwake",
                       &PauseManager::StaticAwake);

@@ -5,6 +5,7 @@
 #include "engine/core/lifecycle.h"
 #include "engine/core/time.h"
 #include "engine/data/reflect.h"
+#include "engine/data/resources.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (!animation_name_.empty()) state_->SetAnimation(0, animation_name_, loop_);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
+    UpdateBounds();
 }
 
 void SkeletonAnimation::Update(float delta) {
@@ -58,6 +60,7 @@ void SkeletonAnimation::Update(float delta) {
     state->Update(delta * time_scale_);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
+    if (IsValid()) UpdateBounds();
 }
 
 std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
@@ -73,6 +76,31 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {
             {slots[i].data->name, a->name, a->sprite, Vector2(bone.worldX, bone.worldY), bone.WorldRotationX()});
     }
     return out;
+}
+
+void SkeletonAnimation::UpdateBounds() {
+    MeshRenderer* renderer = GetMeshRenderer();
+    if (!renderer) return;
+    Bounds box;
+    bool first = true;
+    for (const SkeletonDrawItem& item : Drawing()) {
+        const Vector3 at(item.position.x, item.position.y, 0);
+        Bounds part(at, Vector3());
+        auto [it, added] = sprites_.try_emplace(item.sprite);
+        // Once for a name, and again when the loaded sprite has been unloaded since.
+        const bool unloaded = it->second.WasSet() && !it->second;
+        if ((added || unloaded) && !item.sprite.empty()) it->second = Resources::Load<Sprite>(item.sprite);
+        if (const Sprite* sprite = it->second.Get()) {
+            const Bounds own = sprite->GetBounds();
+            part = Bounds(at + own.center, own.Size());
+        }
+        if (first)
+            box = part;
+        else
+            box.Encapsulate(part);
+        first = false;
+    }
+    renderer->SetLocalBounds(box);
 }
 
 void SkeletonAnimation::UpdateAll() {

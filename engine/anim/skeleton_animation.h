@@ -4,6 +4,7 @@
 // or unscaled when asked). Needs a MeshRenderer on the same object (added when missing).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animation_state.h"
@@ -11,6 +12,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -57,6 +59,9 @@ public:
     // ---- drawing ----
     MeshRenderer* GetMeshRenderer() const { return GetComponent<MeshRenderer>(); }
     std::vector<SkeletonDrawItem> Drawing() const;
+    // The renderer's box follows the pose: every shown attachment's sprite at its bone (rotation
+    // left out; a sprite that cannot be loaded counts as its bone's point).
+    void UpdateBounds();
 
     // The animation phase of the frame: every active, enabled skeleton.
     static void UpdateAll();
@@ -75,6 +80,8 @@ private:
     std::shared_ptr<AnimationState> state_;
     // The data they were built for, by id: new data may live where freed data lived.
     ObjectId bound_;
+    // Sprites by name; an entry never set is one that cannot be loaded.
+    std::unordered_map<std::string, Ref<Sprite>> sprites_;
 };
 
 }  // namespace engine

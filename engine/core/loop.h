@@ -21,6 +21,7 @@ enum class FrameStep {
     // Input: first of the frame.
     AudioClock,    // what played during the last frame has moved on when the frame's code looks
     Network,       // replies of web requests that arrived, seen by this frame's updates
+    AdsSdk,        // the simulated ads SDK moves its ads on; its events are seen by this frame's updates
     Devices,       // pointer, touches and keys take this frame's events
     Gestures,      // touch gestures from the touches just taken
     WorldPresses,  // press callbacks of 2D colliders (the UI is asked first whether a press is its own)
@@ -55,6 +56,7 @@ struct FrameStepInfo {
 inline constexpr FrameStepInfo kFrameSteps[] = {
     {FrameStep::AudioClock, FramePhase::Input, "Input.AudioClock"},
     {FrameStep::Network, FramePhase::Input, "Input.Network"},
+    {FrameStep::AdsSdk, FramePhase::Input, "Input.AdsSdk"},
     {FrameStep::Devices, FramePhase::Input, "Input.Devices"},
     {FrameStep::Gestures, FramePhase::Input, "Input.Gestures"},
     {FrameStep::WorldPresses, FramePhase::Input, "Input.WorldPresses"},

@@ -23,6 +23,7 @@ struct Operation {
     int stage = 0;
     std::vector<GameObject*> built;  // template parts until activation
     int target = 0;                  // unload: the scene's handle (it may be gone by its turn)
+    bool at_once = false;            // a synchronous load: built and activated in one step
 };
 
 struct Listener {
@@ -165,15 +166,19 @@ struct SceneManagerImpl {
                 op.progress_ = 0.3f;
                 ++o.stage;
                 return false;
-            case 1:  // building, held at 0.9 until activation is allowed
+            case 1:  // building
                 if (!S().source.build || !S().source.build(o.name, o.built)) {
                     Debug::LogError("Scene '" + o.name + "' could not be read.");
                     o.built.clear();
                 }
                 op.progress_ = 0.9f;
                 ++o.stage;
+                // An asynchronous load shows 0.9 for a step before it activates, as a real engine's
+                // does: whoever polls the progress sees the scene nearly loaded before its objects
+                // wake up.
+                if (!o.at_once) return false;
                 [[fallthrough]];
-            default:
+            default:  // held at 0.9 until activation is allowed
                 if (!op.allow_activation_) return false;
                 Activate(o);
                 op.Finish();
@@ -234,6 +239,7 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Operation o = std::move(ops.back());
     ops.pop_back();
     o.stage = 1;
+    o.at_once = true;
     ops.insert(ops.begin(), std::move(o));
     if (!Loop::InFrame()) StepOperations();
     return true;

@@ -69,4 +69,32 @@ bool EnumIsDefined(long long number) {
     return true;
 }
 
+// A flags value as text: the name of a member equal to it ("Everything"), else the names of the
+// members it is made of, joined by ", " in ascending order ("Banner, Rewarded"); its number when
+// the members do not cover it. Larger members are taken first, so a combined member wins over its
+// parts.
+template <class E>
+std::string FlagsName(E value) {
+    using U = std::make_unsigned_t<std::underlying_type_t<E>>;
+    const U bits = static_cast<U>(value);
+    if constexpr (HasEnumInfo<E>::value) {
+        for (const auto& e : EnumInfo<E>::entries)
+            if (static_cast<U>(e.value) == bits) return e.name;
+        std::string names;
+        U left = bits;
+        while (left) {
+            const EnumEntry<E>* best = nullptr;
+            for (const auto& e : EnumInfo<E>::entries) {
+                U v = static_cast<U>(e.value);
+                if (v && (v & left) == v && (!best || v > static_cast<U>(best->value))) best = &e;
+            }
+            if (!best) break;
+            names = names.empty() ? std::string(best->name) : std::string(best->name) + ", " + names;
+            left = static_cast<U>(left & ~static_cast<U>(best->value));
+        }
+        if (!left) return names;
+    }
+    return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
+}
+
 }  // namespace engine

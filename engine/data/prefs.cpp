@@ -1,8 +1,5 @@
 #include "engine/data/prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -19,6 +16,7 @@
 #include <variant>
 
 #include "engine/core/debug.h"
+#include "engine/data/atomic_file.h"
 #include "engine/platform/application.h"
 
 namespace engine {
@@ -144,51 +142,6 @@ bool ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file in the same folder (so the rename stays on one file system), flushed to disk before
-// it replaces the old file; the folder is synced afterwards so the rename itself survives a crash.
-bool WriteAtomically(const fs::path& path, const std::string& bytes, std::string& error) {
-    fs::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + ErrnoText();
-        return false;
-    }
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written) error = "cannot write " + temp.string() + ": " + ErrnoText();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = "cannot close " + temp.string() + ": " + ErrnoText();
-    }
-    if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
-        written = false;
-        error = "cannot replace " + path.string() + ": " + ErrnoText();
-    }
-    if (!written) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 // prefs.json.damaged-<N>, N one above the highest already there, so the history keeps its order.
 fs::path FreeDamagedName(const fs::path& path) {
     const std::string prefix = path.filename().string() + kDamagedInfix;
@@ -300,7 +253,7 @@ void Prefs::Save() {
     std::error_code ec;
     fs::create_directories(s.folder, ec);  // the folder may have been removed while running
     std::string error;
-    if (!WriteAtomically(path, EntriesToText(s.entries), error)) {
+    if (!WriteFileAtomically(path, EntriesToText(s.entries), error)) {
         Debug::LogError("Prefs: cannot save " + path.string() + ": " + error);
         return;
     }

@@ -15,7 +15,10 @@ public:
     // Out-of-range levels are clamped to the valid range. applyExpensiveChanges is accepted for
     // callers that distinguish it; nothing here is expensive.
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
-    // Back to the default level.
+    // Replaces the level names (tests pin other level counts); the level is clamped into them. An
+    // empty list is refused with a warning.
+    static void SetNames(std::vector<std::string> names);
+    // Back to the default names and level.
     static void Reset();
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/action.h"
+#include "engine/platform/ads_sdk.h"
 #include "framework/settings/language.h"
 
 namespace QLM {
@@ -22,9 +23,9 @@ public:
     static inline std::function<void(const engine::Action<bool>&)> unsubscribeAdVisibility;
     // Shows an interstitial; a refused one still reports itself closed on the next frame.
     static inline std::function<void()> showInterstitial;
-    // Overrides the small banner's next show (visibility unset, on or off; the mediation SDK's
-    // banner position code), when a banner lifecycle exists.
-    static inline std::function<void(std::optional<bool> visible, int position)> overrideBannerSettings;
+    // Overrides the small banner's next show (visibility unset, on or off; its position), when a
+    // banner lifecycle exists.
+    static inline std::function<void(std::optional<bool> visible, engine::BannerPosition position)> overrideBannerSettings;
 
     // ---- analytics ----
     // Resets the analytics game mode to 0.

@@ -48,7 +48,7 @@ SceneLoader::Handler SceneLoader::SimulateTransition(const Callback& screen_obsc
     return SceneLoaderBase::SimulateTransition(screen_obscured, ad, fade_duration);
 }
 
-void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, int position) {
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, engine::BannerPosition position) {
     if (SceneLinks::overrideBannerSettings) SceneLinks::overrideBannerSettings(visible, position);
 }
 

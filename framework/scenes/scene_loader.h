@@ -3,6 +3,7 @@
 // simulated transition with an interstitial, the banner override and the scene-loaded event.
 #include <optional>
 
+#include "engine/platform/ads_sdk.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/safe_event.h"
@@ -23,7 +24,7 @@ public:
     // With `show_ads`, an interstitial is shown while the screen is dark.
     static Handler SimulateTransition(const Callback& screen_obscured, bool show_ads, float fade_duration = -1);
     // The small banner's next show, when a banner lifecycle exists.
-    static void OverrideBannerSettings(std::optional<bool> visible, int position);
+    static void OverrideBannerSettings(std::optional<bool> visible, engine::BannerPosition position);
 
     // Raised with the old and the new scene whenever the engine's active scene changes; each
     // subscriber in its own guard. The engine is watched only while somebody subscribes.

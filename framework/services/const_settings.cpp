@@ -4,13 +4,20 @@
 
 #include "engine/core/debug.h"
 #include "framework/services/utils.h"
+#include "framework/store/application_info.h"
 
 namespace QLM {
 
 namespace {
 
+// The track id of the running application's store record, when the record is this application's.
+std::string TrackIdOfCurrentRecord(const std::string& identifier) {
+    std::optional<ApplicationInfo> current = ApplicationInfo::GetCurrent();
+    return current && current->bundleId == identifier ? current->trackId : std::string();
+}
+
 ConstSettings::TrackIdSource& TrackIds() {
-    static ConstSettings::TrackIdSource source = nullptr;
+    static ConstSettings::TrackIdSource source = &TrackIdOfCurrentRecord;
     return source;
 }
 

@@ -29,8 +29,8 @@ public:
     static std::uint32_t GetVersionNumber();
     static std::uint32_t GetVersionNumber(const std::string& version_str);
 
-    // Store seam: the running application's store record arrives with the app-store records
-    // module; until then an iOS run has no track id. Receives the application's identifier.
+    // Where the iOS track id comes from: the running application's store record unless replaced
+    // (tests). Receives the application's identifier.
     using TrackIdSource = std::string (*)(const std::string& identifier);
     static void SetTrackIdSource(TrackIdSource source);
 };

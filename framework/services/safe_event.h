@@ -94,7 +94,8 @@ public:
     }
 
     void Clear() {
-        for (auto it = nodes_.begin(); it != nodes_.end(); ++it) MarkRemoved(it);
+        // Outside a raise MarkRemoved erases the node, so the walk steps on first.
+        for (auto it = nodes_.begin(); it != nodes_.end();) MarkRemoved(it++);
     }
 
 private:

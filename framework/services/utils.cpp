@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/data/prefs.h"
+#include "engine/platform/wall_clock.h"
 #include "framework/services/catched_exception.h"
 #include "framework/services/next_frame_call.h"
 
@@ -47,8 +48,7 @@ std::string_view Utils::Trim(std::string_view text) {
 // ---- time stamps ----
 
 std::int64_t Utils::UtcNowTicks() {
-    auto since_epoch = std::chrono::duration_cast<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
-    return since_epoch.count() + kUnixEpochTicks;
+    return engine::WallClock::NowUtcMs() * (TimeSpan::period::den / 1000) + kUnixEpochTicks;
 }
 
 std::int64_t Utils::ToLocalBinary(std::int64_t utc_ticks) {
@@ -104,6 +104,46 @@ std::string Utils::UnencodeHtml(const std::string& str) {
         out.erase(at, end - at + 1);
         // A "&" just before the removed reference may now start a new one.
         from = at > 0 ? at - 1 : 0;
+    }
+    return out;
+}
+
+namespace {
+bool ContinuesCharacter(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+size_t Utils::CodePointCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i == 0 || !ContinuesCharacter(static_cast<unsigned char>(text[i]))) ++count;
+    return count;
+}
+
+std::string Utils::CutCodePoints(std::string_view text, size_t count) {
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && ContinuesCharacter(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == count) return std::string(text.substr(0, i));
+        ++seen;
+    }
+    return std::string(text);
+}
+
+std::string Utils::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
     }
     return out;
 }

@@ -139,6 +139,13 @@ public:
     // Removes every numeric character reference ("&#" up to and including the next ";"). An "&#"
     // without a ";" after it ends the removal; the rest of the text stays as it is.
     static std::string UnencodeHtml(const std::string& str);
+    // Lengths and cuts of UTF-8 text count code points, so no cut splits a character; a byte that
+    // continues no character counts as one.
+    static size_t CodePointCount(std::string_view text);
+    static std::string CutCodePoints(std::string_view text, size_t count);
+    // Every byte outside the unreserved characters (letters, digits, "-._~") as %XX, for a value
+    // placed into an address.
+    static std::string PercentEncode(std::string_view text);
 
     // A fresh settings object with its code defaults; the arguments play no part in the game.
     template <class T>

@@ -12,6 +12,7 @@
 #include "framework/ui/pause_panel.h"
 #include "framework/ui/pause_toggle_button.h"
 #include "framework/ui/pointer_click_handler.h"
+#include "framework/ui/quality_settings_menu.h"
 #include "framework/ui/quit_menu.h"
 #include "framework/ui/safe_area_alignment.h"
 #include "framework/ui/safe_area_container.h"
@@ -44,6 +45,7 @@ void RegisterFrameworkUi() {
     engine::TypeRegistry::Register<SafeAreaContainer>("SafeAreaContainer");
     engine::TypeRegistry::Register<SmartAspectRatio>("SmartAspectRatio");
     engine::TypeRegistry::Register<OrientationMonitor>("OrientationMonitor");
+    engine::TypeRegistry::Register<QualitySettingsMenu>("QualitySettingsMenu");
 }
 
 }  // namespace QLM

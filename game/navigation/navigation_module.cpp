@@ -5,8 +5,16 @@
 #include "game/navigation/cell_controller.h"
 #include "game/navigation/ghost_controller.h"
 #include "game/navigation/lepricon_controller.h"
+#include "game/navigation/load_save_scene.h"
+#include "game/navigation/loading_image_switcher.h"
+#include "game/navigation/main_menu_controller.h"
+#include "game/navigation/main_menu_owl_controller.h"
+#include "game/navigation/menu_plompy.h"
 #include "game/navigation/map_controller.h"
 #include "game/navigation/my_extentions.h"
+#include "game/navigation/play_button_controller.h"
+#include "game/navigation/random_fade_logo.h"
+#include "game/navigation/start_cut_scene_controller.h"
 #include "game/navigation/offset_data.h"
 #include "game/navigation/preserve_animator_on_disable.h"
 #include "game/navigation/sprite_order_and_layer_controller.h"
@@ -36,6 +44,14 @@ void RegisterNavigationModule() {
     TypeRegistry::Register<PerspectiveCameraResize>("PerspectiveCameraResize");
     TypeRegistry::Register<Kivra::OffsetData>("Kivra.OffsetData");
     TypeRegistry::Register<MyExtentions>("MyExtentions");
+    TypeRegistry::Register<MainMenuController>("MainMenuController");
+    TypeRegistry::Register<MenuPlompy>("MenuPlompy");
+    TypeRegistry::Register<MainMenuOwlController>("MainMenuOwlController");
+    TypeRegistry::Register<PlayButtonController>("PlayButtonController");
+    TypeRegistry::Register<LoadingImageSwitcher>("LoadingImageSwitcher");
+    TypeRegistry::Register<RandomFadeLogo>("RandomFadeLogo");
+    TypeRegistry::Register<LoadSaveScene>("LoadSaveScene");
+    TypeRegistry::Register<StartCutSceneController>("StartCutSceneController");
 }
 
 }  // namespace game

@@ -27,11 +27,6 @@ constexpr float kFingerX = 250;
 constexpr float kFingerY = -180;
 constexpr float kSwipe = 200;
 
-engine::Sprite* SpriteOf(const engine::Ref<engine::Image>& image) {
-    engine::Image* i = image.Get();
-    return i ? i->GetSprite() : nullptr;
-}
-
 }  // namespace
 
 void PageController::Reflect(engine::FieldVisitor& f) {

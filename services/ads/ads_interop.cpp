@@ -52,6 +52,13 @@ void AdsInterop::EnsureInit() {
     HideOrderedViewsWhileAdShows(s.fullscreenAdVisibleField);
 }
 
+void AdsInterop::Reset() {
+    S() = State{};
+    EnabledAdsChanged().Clear();
+    MuteSoundsChanged().Clear();
+    FullscreenAdVisibilityChanged().Clear();
+}
+
 AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supported, AdTypeFlags minimum) {
     EnsureInit();
     auto& s = S();

@@ -42,6 +42,9 @@ public:
     // The Interstitial bit is set and the application runs on Android or iOS.
     static bool AllowAdditionalAd();
 
+    // Forgets the mask, the flags and the subscribers; the next use starts again (tests).
+    static void Reset();
+
     static constexpr EventProperty<AdTypeFlags> OnEnabledAdsChanged{&EnabledAdsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnMuteSoundsChanged{&MuteSoundsChanged, &EnsureInit};
     static constexpr EventProperty<bool> OnFullscreenAdVisibilityChanged{&FullscreenAdVisibilityChanged, &EnsureInit};

@@ -1,10 +1,18 @@
 #include "services/ads/ads_module.h"
 
+#include "engine/core/type_registry.h"
+#include "engine/platform/ads_sdk.h"
+#include "engine/simulator_ui/ads_overlay.h"
 #include "framework/scenes/scene_links.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/services/startup_hooks.h"
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/banner_pannel_collider.h"
+#include "services/ads/base_banner_lifecycle.h"
 #include "services/ads/interstitial_ads_offer.h"
+#include "services/ads/reward_button.h"
+#include "services/ads/small_banner_lifecycle.h"
 
 namespace QLM {
 
@@ -16,10 +24,24 @@ void RegisterAdsModule() {
     SceneLinks::isFullscreenAdVisible = &AdsInterop::IsFullscreenAdVisible;
     SceneLinks::subscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged += h; };
     SceneLinks::unsubscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged -= h; };
-    SceneLinks::showInterstitial = &AdsManager::ShowInterstitial;
-    // Seam: the banner lifecycle links SceneLinks::overrideBannerSettings when it lands.
+    SceneLinks::showInterstitial = [] { AdsManager::ShowInterstitial(); };
+    SceneLinks::overrideBannerSettings = [](std::optional<bool> visible, BannerPosition position) {
+        if (BaseBannerLifecycle* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, position);
+    };
 
     InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
+    engine::TypeRegistry::Register<RewardButton>("RewardButton");
+    engine::TypeRegistry::Register<BannerListener>("BannerListener");
+    engine::TypeRegistry::Register<BannerPannelCollider>("BannerPannelCollider");
+    engine::TypeRegistry::Register<engine::BannerAdObject>("BannerAdObject");
+
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::AdsManager, "AdsManager.AwakeManager",
+                      &AdsManager::AwakeManager);
+    StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::SmallBannerLifecycle, "SmallBannerLifecycle.StaticAwake",
+                      &SmallBannerLifecycle::StaticAwake);
+
+    engine::AdsSdk::Install();
+    engine::AdsOverlay::Install();
 }
 
 }  // namespace QLM

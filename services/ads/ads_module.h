@@ -1,6 +1,8 @@
 #pragma once
 namespace QLM {
 // Links the ads layer into the framework's scene switch (the fullscreen-ad state, the interstitial
-// of a simulated transition) and marks the interstitial offer. Calling it again changes nothing.
+// of a simulated transition, the banner override), marks the interstitial offer, registers the
+// ads components, adds the ads manager's and the banner lifecycle's start-up hooks, and puts the
+// simulated ads SDK into the frame loop with its view. Calling it again changes nothing.
 void RegisterAdsModule();
 }  // namespace QLM

@@ -12,9 +12,9 @@ bool InterstitialAdsBaseOffer::CanBeShown(const std::string& current_scene) {
 }
 
 OfferReply InterstitialAdsBaseOffer::TryShow(const std::string& current_scene, const std::string& /*target_scene*/) {
+    if (!CanBeShown(current_scene) || !AdsManager::Show(AdKind::Interstitial)) return OfferReply::Skipped;
     OnShow(current_scene);
-    return CanBeShown(current_scene) && AdsManager::Show(AdTypeFlags::Interstitial) ? OfferReply::ShowWithAds
-                                                                                  : OfferReply::Skipped;
+    return OfferReply::ShowWithAds;
 }
 
 }  // namespace QLM

@@ -23,6 +23,9 @@ public:
     // Never after "InitScene"; otherwise after every scene not in ScenesList (after every scene
     // when there is no list).
     virtual bool CanBeShown(const std::string& current_scene);
+    // Nothing consults it.
+    virtual bool IsForceShow(const std::string& /*current_scene*/) { return false; }
+    // After an interstitial was shown.
     virtual void OnShow(const std::string& /*current_scene*/) {}
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "localization/localization_manager.h"
 #include "headless_driver.h"
+#include "services/ads/ads_manager.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -24,7 +25,11 @@ TEST(ShippedTextsTest, TheStartPreloadsTheEnglishTableWithoutWarnings) {
     EXPECT_EQ(QLM::LocalizationManager::loaded_text_lang(), QLM::Language::English);
     EXPECT_EQ(QLM::LocalizationManager::GetString("quit_dialogue", ""), "Do you want to quit ?");
     EXPECT_EQ(QLM::LocalizationManager::GetString("play_btn", ""), "Play");
-    for (const auto& e : log.entries) EXPECT_NE(e.type, engine::LogType::Warning) << e.message;
+    for (const auto& e : log.entries) {
+        // The banner's place is remembered with a warning until the ads manager exists (5 s in).
+        if (e.message.starts_with(QLM::AdsManager::log_tag)) continue;
+        EXPECT_NE(e.type, engine::LogType::Warning) << e.message;
+    }
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 

@@ -1,5 +1,5 @@
-// The shop's order scenario played in the desktop window: the same script the headless run
-// ships, through the window's own input and drawing, with the headless run's seed.
+// The shop's scenarios played in the desktop window: the same scripts the headless run ships,
+// through the window's own input and drawing, with the headless run's seed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +12,25 @@
 namespace app {
 namespace {
 
-TEST(ShopWindowTest, AnOrderFromTheGreetingToTheLaboratoryPlaysInTheWindow) {
-    REQUIRE_DISPLAY_OR_RERUN();
-    testsupport::TempFolder data{"shop_window"};
+int PlayInWindow(const std::string& scenario, const std::string& folder) {
+    testsupport::TempFolder data{folder};
     Options options;
     options.window_width = 1280;
     options.window_height = 720;
     options.seed = 1;
     options.data_dir = data.Root().string();
-    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/shop-order.scn";
-    EXPECT_EQ(RunDesktop(options), 0);
+    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/" + scenario;
+    return RunDesktop(options);
+}
+
+TEST(ShopWindowTest, AnOrderFromTheGreetingToTheLaboratoryPlaysInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    EXPECT_EQ(PlayInWindow("shop-order.scn", "shop_window"), 0);
+}
+
+TEST(ShopWindowTest, APotionBackFromTheLaboratoryIsDrunkAndTransformsInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    EXPECT_EQ(PlayInWindow("shop-return-eyes.scn", "shop_window_return"), 0);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 #pragma once
 // Picks the transformation of the current order, dresses a customer before he walks in, and the
-// seller's reaction hook. For now every potion of the cycle gets one stand-in script: the customer
-// drinks, the seller reacts once, and the customers of the potions that take them off stage leave
-// it; the skin rule dresses nobody.
-#include <functional>
+// seller's reaction hook. The 23 scripts come in four families, each defined in its own header:
+// accessories, elementals, replacement figures and direct effects.
 #include <memory>
 
 #include "engine/core/transform.h"
 #include "game/data/name.h"
 #include "game/data/ordered_table.h"
 #include "game/shop/transformations/base_transformation.h"
+#include "game/shop/transformations/transformation_manager_utils.h"
+#include "game/shop/transformations/transformation_personage_loader.h"
 
 namespace game {
 
@@ -17,41 +17,52 @@ class BuyerController;
 
 class TransformationManager {
 public:
-    using Factory = std::unique_ptr<BaseTransformation> (*)(engine::Transform* personage);
+    using Factory = std::unique_ptr<BaseTransformation> (*)(engine::Transform* personage, Name potion);
 
-    // The stand-in script of every row.
-    class StandInTransformation : public BaseTransformation {
-    public:
-        using BaseTransformation::BaseTransformation;
-        engine::Routine TransformationLogic() override;
-    };
+    // ---- the scripts (accessory_transformation.h) ----
+    class AccessoryTransformation;
+    class HairTransformation;
+    class LipsTransformation;
+    class BeardTransformation;
+    class MustacheTransformation;
+    class EyesTransformation;
+    class TattooTransformation;
+    // ---- (elemental_transformation.h) ----
+    class ElementalTransformation;
+    class ElementalEarthTransformation;
+    class ElementalFireTransformation;
+    class ElementalIceTransformation;
+    class ElementalElectricTransformation;
+    class ElementalWaterTransformation;
+    // ---- (super_transformation.h) ----
+    class SuperTransformation;
+    class SuperMagicTransformation;
+    class DressingTransformation;
+    class GhostTransformation;
+    // ---- (direct_transformations.h) ----
+    class ColorTransformation;
+    class LevitationTransformation;
+    class YoungTransformation;
+    class ColdsTransformation;
+    class AntipyreticTransformation;
+    class FireflyTransformation;
+    class LifeForceTransformation;
+    class DragonBreathTransformation;
+    class ElectraTransformation;
 
+    // The creation function of each potion's script: 23 rows, one per potion that has a script.
     static const OrderedTable<Name, Factory, 23>& Data();
 
-    // The transformation of DataBase::NeedPotion() on that customer; throws GameDataException (key
-    // not found) for a potion without a row.
+    // The transformation of DataBase::NeedPotion() on that customer.
     static std::unique_ptr<BaseTransformation> Transformation(engine::Transform* personage);
-    // May dress the customer just generated for the order before he walks in.
+    // The transformation of `potion`; one without a row is logged and gets a plain script (take,
+    // drink, one reaction), so the shop hands over and walks the customer out.
+    static std::unique_ptr<BaseTransformation> Transformation(engine::Transform* personage, Name potion);
+    // Dresses the customer just generated for the order before he walks in: a plomp's skin is
+    // drawn, and the youth elixir's pig comes as the grandmother.
     static void AdditionalConditions(BuyerController& buyer);
     // The seller's one reaction at the moment the change shows.
     static void Reaction();
-};
-
-class TransformationManagerUtils {
-public:
-    static engine::Transform* GetAccessoryTransform(engine::Transform* personage);
-};
-
-// Effect and figure templates under "Game/Transformation/", loaded anew on every call.
-class TransformationPersonageLoader {
-public:
-    static engine::GameObject* Load(const std::string& name);
-    static engine::GameObject* GetDino() { return Load("Dino"); }
-    static engine::GameObject* GetGhost() { return Load("Ghost"); }
-    static engine::GameObject* GetPumpkin() { return Load("Pumpkin"); }
-    static engine::GameObject* GetFire() { return Load("Fire"); }
-    static engine::GameObject* GetLight() { return Load("Light"); }
-    static engine::GameObject* GetElectra() { return Load("Electra"); }
 };
 
 }  // namespace game

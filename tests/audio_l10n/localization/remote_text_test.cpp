@@ -41,9 +41,10 @@ protected:
         AudioTest::TearDown();
     }
 
-    // Frames until `done` holds, at most `limit` seconds of wall time (the server is real).
+    // Frames until `done` holds, at most `limit` seconds of wall time (the server is real; a loaded
+    // sanitizer run can take many times the client's own time-outs).
     template <class Pred>
-    bool StepUntilDone(Pred done, double limit = 10) {
+    bool StepUntilDone(Pred done, double limit = 60) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         while (!done() && std::chrono::steady_clock::now() < until) {
             Step();

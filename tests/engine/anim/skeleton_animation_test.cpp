@@ -182,6 +182,9 @@ TEST_F(SkeletonAnimationTest, SkinsAndAttachmentsDecideWhatIsDrawn) {
 
     MeshRenderer* renderer = skeleton_->GetMeshRenderer();
     ASSERT_NE(renderer, nullptr);
+    // Its box spans what is shown: sprites that cannot be loaded count as their bones' points.
+    EXPECT_EQ(renderer->LocalBounds().Min(), Vector3(0, 1, 0));
+    EXPECT_EQ(renderer->LocalBounds().Max(), Vector3(0.5f, 1, 0));
     EXPECT_EQ(renderer->SortingLayerName(), "Default");
     renderer->SetSortingLayerName("MiddleLayer");
     renderer->SetSortingOrder(3);

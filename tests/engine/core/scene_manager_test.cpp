@@ -207,7 +207,7 @@ TEST_F(SceneManagerTest, ActiveSceneChangeIsReportedOnceWithOldAndNew) {
     EXPECT_EQ(changes[1], std::make_pair(beta, extra));
 
     auto op = SceneManager::LoadSceneAsync("Alpha");
-    Frames(2);
+    Frames(3);  // reading, building, activation
     ASSERT_TRUE(op->IsDone());
     ASSERT_EQ(changes.size(), 3u) << "a single load over two scenes still reports one change";
     EXPECT_EQ(changes[2].first, extra);

@@ -90,6 +90,17 @@ TEST(QualitySettingsTest, StartsAtTheHighestLevelAndClamps) {
     }
 }
 
+TEST(QualitySettingsTest, OtherLevelNamesClampTheLevelAndResetRestoresThem) {
+    QualitySettings::SetQualityLevel(4);
+    QualitySettings::SetNames({"Low", "High"});
+    EXPECT_EQ(1, QualitySettings::GetQualityLevel());
+    QualitySettings::SetNames({});
+    EXPECT_EQ(2u, QualitySettings::Names().size()) << "no levels is refused";
+    QualitySettings::Reset();
+    EXPECT_EQ(6u, QualitySettings::Names().size());
+    EXPECT_EQ(5, QualitySettings::GetQualityLevel());
+}
+
 TEST(ScreenCaptureTest, ForwardsToTheHandlerOrWarnsWithoutOne) {
     ScopedLogCapture log;
     ScreenCapture::CaptureScreenshot("shot.png");

@@ -35,9 +35,10 @@ public:
 TEST_F(TransitionTest, TheMainTransitionReportsItsExactProgressSequence) {
     SceneLoader::SwitchToScene(Scenes::Map, 0.2f);
     ASSERT_TRUE(RunUntilIdle());
-    // 0.01, one frame for an empty preload, the engine's progress + 0.05 while loading (0, 0.3),
-    // then 1 once activated: nothing above 0.5 before the scene is there.
-    std::vector<float> expected = {0.01f, 0.05f, 0.35f, 1.0f};
+    // 0.01, one frame for an empty preload, the engine's progress + 0.05 while loading (0, 0.3, and
+    // 0.9 for the step before activation: the scene is half loaded before its objects wake), then 1
+    // once activated.
+    std::vector<float> expected = {0.01f, 0.05f, 0.35f, 0.95f, 1.0f};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5f) << i;
 }
@@ -120,8 +121,9 @@ TEST_F(TransitionTest, TheViaEmptyTransitionPassesThroughNone) {
     SceneLoaderBase::SwitchViaEmpty("Map");
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu > None", "None > Map"}));
-    // 0.01, the unload at half weight, an empty preload, then the load from 0.6.
-    std::vector<float> expected = {0.01f, 0.0f, 0.25f, 0.6f, 0.75f, 1.0f};
+    // 0.01, the unload at half weight, an empty preload, then the load from 0.6 (its 0.9 step
+    // reaches 1 already).
+    std::vector<float> expected = {0.01f, 0.0f, 0.25f, 0.6f, 0.75f, 1.0f, 1.0f};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5f) << i;
 }

@@ -156,6 +156,23 @@ TEST_F(SafeEventTest, InvokeAndClearCallsEveryFormerSubscriberOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"n2"}));
 }
 
+TEST_F(SafeEventTest, ClearEmptiesTheEventInsideAndOutsideARaise) {
+    std::vector<std::string> calls;
+    Subscriber a{"a", &calls}, b{"b", &calls}, c{"c", &calls};
+    Event event;
+    event += a.Handler();
+    event += b.Handler();
+    event += c.Handler();
+    event.Clear();
+    EXPECT_EQ(event.Count(), 0);
+
+    event += Event::Handler([&](int) { event.Clear(); });
+    event += a.Handler();
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(SafeEventTest, ASubscriberWhoseObjectIsGoneIsDroppedWithoutACall) {
     int calls = 0;
     engine::GameObject* owner = engine::GameObject::Create("Owner");

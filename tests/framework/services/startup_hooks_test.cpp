@@ -86,7 +86,7 @@ TEST_P(StartupGateTest, HooksAfterTheFirstSettingsReadFollowTheSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartupGateTest,
                          ::testing::Values(GateCase{"Off", R"({"static_awake_initialization": false})", {"plain@-", "reader"},
-                                                    5},  // "Late", "Later", the switcher's start, the pause and tween wiring
+                                                    6},  // "Late", "Later", the switcher's start, the pause wiring, the version check, the tween wiring
                                            GateCase{"On", R"({"first_scene_name": "Map"})",
                                                     {"plain@-", "reader", "late@-", "later@-"}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

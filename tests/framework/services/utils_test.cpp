@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/data/prefs.h"
+#include "engine/platform/wall_clock.h"
 #include "framework/framework_fixture.h"
 #include "framework/services/catched_exception.h"
 
@@ -113,6 +114,39 @@ TEST(UtilsTextTest, UnencodeHtmlRemovesNumericReferencesAndStopsAtAnUnclosedOne)
         {"a&#1;b&#2", "ab&#2"},    {"plain & text;", "plain & text;"}, {"&#;", ""},  {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::UnencodeHtml(c.in), c.out) << c.in;
+}
+
+TEST(UtilsTextTest, CutsCountCodePointsAndNeverSplitOne) {
+    struct Case {
+        const char* in;
+        size_t count;
+        size_t length;
+        const char* cut3;
+    } cases[] = {
+        {"abcdef", 6, 6, "abc"}, {"жжжж", 4, 8, "жжж"}, {"aж🎃b", 4, 8, "aж🎃"}, {"", 0, 0, ""}, {"ab", 2, 2, "ab"},
+        {"\x80\x80" "a", 2, 3, "\x80\x80" "a"},  // a stray continuation byte leads; the next ones follow it
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utils::CodePointCount(c.in), c.count) << c.in;
+        EXPECT_EQ(std::string(c.in).size(), c.length) << c.in;
+        EXPECT_EQ(Utils::CutCodePoints(c.in, 3), c.cut3) << c.in;
+    }
+}
+
+TEST(UtilsTextTest, PercentEncodeKeepsOnlyTheUnreservedCharacters) {
+    EXPECT_EQ(Utils::PercentEncode("com.witch_app-1~"), "com.witch_app-1~");
+    EXPECT_EQ(Utils::PercentEncode("a b&c=d/e?f#g%"), "a%20b%26c%3Dd%2Fe%3Ff%23g%25");
+    EXPECT_EQ(Utils::PercentEncode("ж"), "%D0%B6");
+}
+
+TEST_F(UtilsTest, TimeStampsFollowThePinnedWallClock) {
+    engine::WallClock::Pin(1'800'000'000'000);
+    Utils::SetCurrentTimeToPref("stamp");
+    engine::WallClock::Advance(2LL * 24 * 3600 * 1000 - 1000);
+    EXPECT_FALSE(Utils::HasTimePassed("stamp", 2, true));
+    engine::WallClock::Advance(2000);
+    EXPECT_TRUE(Utils::HasTimePassed("stamp", 2, false));
+    engine::WallClock::Unpin();
 }
 
 TEST_F(UtilsTest, ListTools) {

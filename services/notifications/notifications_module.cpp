@@ -1,0 +1,15 @@
+#include "services/notifications/notifications_module.h"
+
+#include "engine/core/type_registry.h"
+#include "services/notifications/notification_builder.h"
+
+namespace QLM {
+
+void RegisterNotificationsModule() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<NotificationBuilder>("NotificationBuilder");
+}
+
+}  // namespace QLM

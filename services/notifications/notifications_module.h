@@ -1,0 +1,5 @@
+#pragma once
+namespace QLM {
+// Registers the notification component. Calling it again changes nothing.
+void RegisterNotificationsModule();
+}  // namespace QLM
