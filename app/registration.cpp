@@ -28,8 +28,8 @@ void RegisterAll() {
     game::RegisterGameDataModule();
     game::RegisterNavigationModule();
     game::RegisterShopModule();
-    game::RegisterMiniGamesModule();
     game::RegisterLaboratoryModule();
+    game::RegisterMiniGamesModule();
     QLM::RegisterLocalizationModule();
     QLM::RegisterAdsModule();
     QLM::RegisterAnalyticsModule();

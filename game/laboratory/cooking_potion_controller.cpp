@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/data/data_base.h"
 #include "game/laboratory/flame_controller.h"
@@ -291,6 +292,9 @@ void CookingPotionController::InitStart() {
 }
 
 void CookingPotionController::MissingIngredientExit() {
+    // On the first frame the canvases are not laid out yet: the window's world x is read where
+    // it is drawn.
+    engine::Canvas::ForceUpdateCanvases();
     auto* indicator = engine::GameObject::FindObjectOfType<Assets::Game::Scripts::NeedIngridientIndicator>();
     engine::Transform* window =
         indicator && indicator->GetTransform()->ChildCount() > 0 ? indicator->GetTransform()->GetChild(0) : nullptr;
@@ -300,6 +304,7 @@ void CookingPotionController::MissingIngredientExit() {
                             .Append(engine::Tweens::MoveX(window, x0 + kIndicatorSlide, kIndicatorSeconds))
                             .AppendInterval(kIndicatorPause)
                             .Append(engine::Tweens::MoveX(window, x0, kIndicatorSeconds))
+                            .SetEase(engine::Ease::Linear)
                             .SetLink(window));
     } else {
         engine::Debug::LogError("CookingPotionController: no missing-ingredient window in the scene");
@@ -386,12 +391,17 @@ std::vector<game::Name> CookingPotionController::GetRandomIngridients() {
     }
     if (_mainIngrid == N::None) _useSpecialIngrid = false;
 
+    engine::SystemRandom random = NewRandom();
+    std::vector<N> pool = PickIngredients(k, random);
+    _countOfUsedIngrids = static_cast<int>(pool.size());
+    return pool;
+}
+
+std::vector<game::Name> CookingPotionController::PickIngredients(int count, engine::SystemRandom& random) {
     std::vector<N> pool;
     for (int n = kPoolFirst; n <= kPoolLast; ++n) pool.push_back(static_cast<N>(n));
-    engine::SystemRandom random = NewRandom();
-    while (static_cast<int>(pool.size()) > std::max(k, 0))
+    while (static_cast<int>(pool.size()) > std::max(count, 0))
         pool.erase(pool.begin() + random.Next(0, static_cast<int>(pool.size())));
-    _countOfUsedIngrids = static_cast<int>(pool.size());
     return pool;
 }
 

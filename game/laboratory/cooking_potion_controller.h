@@ -21,6 +21,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/color.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/data/reflect.h"
@@ -89,6 +90,9 @@ public:
     void setStateOfLaboratory(PotionLaboratoryState state) { _state = state; }
 
     std::vector<game::Name> GetRandomIngridients();
+    // `count` items of the pool Name 25 to 40 (the commons and Amanita), the others taken out at
+    // random; the survivors keep their order. All 16 for a count of 16 or more.
+    static std::vector<game::Name> PickIngredients(int count, engine::SystemRandom& random);
     engine::Vector3 GetTargetPos();
     void AddTweenToStack(engine::Tween tween);
     // Kills every stacked tween still playing.

@@ -103,6 +103,7 @@ void MagicSymbol::SuccessfullSymbolEffect() {
             .Append(engine::Tweens::LocalRotate(t, {0, 0, -360}, kSpin, engine::RotateMode::LocalAxisAdd)
                         .SetEase(engine::Ease::Linear))
             .Join(engine::Tweens::PunchScale(t, kPunch, kPunchSeconds, 0, 1).SetEase(engine::Ease::Linear))
+            .SetEase(engine::Ease::Linear)
             .OnComplete([this] {
                 if (std::shared_ptr<SpellBookController> b = _bookController.lock()) b->MoveSymbolToPool(this);
             }));
@@ -113,7 +114,8 @@ void MagicSymbol::FailedSynbolEffect() {
     if (_outline)
         Own(engine::Tweens::NewSequence()
                 .Append(ActivateIllumination(kIllumination))
-                .Append(DeactivateIllumination(kIllumination)));
+                .Append(DeactivateIllumination(kIllumination))
+                .SetEase(engine::Ease::Linear));
     Own(engine::Tweens::PunchScale(GetTransform(), kPunch, kPunchSeconds, 0, 1)
             .SetEase(engine::Ease::Linear)
             .OnComplete([this] {

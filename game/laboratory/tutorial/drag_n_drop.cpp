@@ -80,6 +80,7 @@ void DragNDrop::CreateTweens() {
                .Append(release)
                .OnStepComplete(run(onStepCompleteCallbacks))
                .SetLoops(loops, loopType)
+               .SetEase(engine::Ease::Linear)  // the phases keep their own lengths
                .SetUpdate(unscaledTime)
                .OnComplete(run(onCompleteCallbacks))
                .SetLink(hand);

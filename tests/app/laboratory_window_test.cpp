@@ -1,0 +1,28 @@
+// The laboratory's potion scenario played in the desktop window: the same script the headless
+// run ships, through the window's own input and drawing, with the headless run's seed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop_runner.h"
+#include "runner.h"
+#include "support/temp_folder.h"
+#include "support/virtual_display.h"
+
+namespace app {
+namespace {
+
+TEST(LaboratoryWindowTest, APotionFromTheTrayToTheShopPlaysInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    testsupport::TempFolder data{"laboratory_window"};
+    Options options;
+    options.window_width = 1280;
+    options.window_height = 720;
+    options.seed = 1;
+    options.data_dir = data.Root().string();
+    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/laboratory_potion.scn";
+    EXPECT_EQ(RunDesktop(options), 0);
+}
+
+}  // namespace
+}  // namespace app
