@@ -58,6 +58,8 @@ int RunDesktop(const Options& options) {
     engine::sdl::DesktopBackend backend;
     engine::sdl::WindowSettings settings;
     settings.hidden = true;
+    // A script steps the clock by whole frames: waiting for the display's refresh only slows it.
+    settings.vsync = options.script.empty();
     if (options.window_width > 0 && options.window_height > 0) {
         settings.width = options.window_width;
         settings.height = options.window_height;

@@ -197,21 +197,21 @@ void PlompiController::PutIngridToVat(Callback callBack, std::optional<ColorOfPo
     }
     std::string emotion;
     if (NewRandom().Next(0, 5) == 0) {
-        After(kOwlDelay, [this] { TellOwl("MakeOwlAngry"); });
+        After(kOwlDelay, [this] {
+            if (MainMenuOwlController* owl = _owl.Get()) owl->MakeOwlAngry();
+        });
         AudioController::PlaySound("magic_demon", StreamGroup::FX, 0.7f);
         emotion = "fright";
     } else {
-        After(kOwlDelay, [this] { TellOwl("ShakeOwl"); });
+        After(kOwlDelay, [this] {
+            if (MainMenuOwlController* owl = _owl.Get()) owl->ShakeOwl();
+        });
         emotion = _randomEmotions.Get();
     }
     After(kEmotionDelay, [this, emotion] {
         if (engine::Animator* a = Animator()) a->SetTrigger(emotion);
     });
     ChangePotionColor(std::move(callBack), std::nullopt, simpleEffect);
-}
-
-void PlompiController::TellOwl(const char* operation) {
-    if (engine::GameObject* owl = _owl.Get()) engine::Reflection::SendMessage(owl, operation);
 }
 
 void PlompiController::LightTo(engine::Light* light, float intensity, float seconds) {

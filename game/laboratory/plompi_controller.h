@@ -25,6 +25,7 @@
 #include "engine/tween/tween.h"
 #include "game/data/random_list.h"
 #include "game/laboratory/color_of_potion_in_vat.h"
+#include "game/navigation/main_menu_owl_controller.h"
 
 namespace game {
 
@@ -100,8 +101,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _potionWater;
     engine::Ref<engine::SpriteRenderer> _potionWaves;
     ColorOfPotionInVat _currentPotionColor = ColorOfPotionInVat::Green;
-    // The owl on the shelf; it reacts through its operations "ShakeOwl" and "MakeOwlAngry".
-    engine::Ref<engine::GameObject> _owl;
+    engine::Ref<MainMenuOwlController> _owl;
     engine::Ref<engine::Light> _directionalLight;
     engine::Ref<engine::Light> _vatLight;
     engine::Ref<engine::SpriteRenderer> _potionInLadle;
@@ -115,7 +115,6 @@ private:
     engine::Tween After(float seconds, Callback action);
     engine::ParticleSystem* Particle(const std::array<engine::Ref<engine::ParticleSystem>, kColors>& table,
                                      ColorOfPotionInVat color, const char* kind) const;
-    void TellOwl(const char* operation);
     void LightTo(engine::Light* light, float intensity, float seconds);
 
     bool _isSpeak = false;

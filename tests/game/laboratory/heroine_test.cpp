@@ -118,6 +118,20 @@ TEST_F(HeroineTest, TheCurrentColourPassedInReplaysTheMagicButKeepsTheBubbles) {
     EXPECT_TRUE(Heroine()->bubbleParticles[6]->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(HeroineTest, AnIngredientSplashesAndTheOwlReactsASecondLater) {
+    OpenQuietLaboratory();
+    int done = 0;
+    Heroine()->PutIngridToVat([&] { ++done; }, std::nullopt, true);
+    EXPECT_TRUE(Played("splash4"));
+    EXPECT_TRUE(Heroine()->splashParticles[0]->GetGameObject()->ActiveSelf());
+    Seconds(0.9f);
+    EXPECT_EQ(Plays("owl1") + Plays("owl2"), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(Plays("owl1") + Plays("owl2"), 1);
+    Seconds(2.2f);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(HeroineTest, TheNextIdleIsNeverTheCurrentOne) {
     OpenQuietLaboratory();
     engine::Animator* animator = Heroine()->Animator();
