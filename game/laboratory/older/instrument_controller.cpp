@@ -183,7 +183,8 @@ void InstrumentController::IUpdate() {
                         _slicedObjects.emplace_back(piece);
                     }
                 }
-                if (_slicedObjects.size() == 2) {
+                // Two pieces close the board; a third in the same cut must not keep it open.
+                if (_slicedObjects.size() >= 2) {
                     slicing = false;
                     for (size_t i = 0; i < 2; ++i)
                         if (engine::GameObject* piece = _slicedObjects[i].Get())

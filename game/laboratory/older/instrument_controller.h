@@ -5,7 +5,7 @@
 // ingredient picture on the board. Nothing in code calls it: the scene binds its operations, and
 // IUpdate needs a caller every frame.
 //
-// Both bars are full at exactly 1 (fill amounts stop there). It reads and writes the live
+// Both bars are full at exactly 1 (fill amounts stop there); the board closes at two pieces or more. It reads and writes the live
 // controller's state only while there is one (`CookingPotionController::Instance`); without it
 // the bars still fill and drain. Tweens and routines belong to it and end with it.
 #include <vector>
