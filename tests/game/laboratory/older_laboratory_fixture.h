@@ -26,6 +26,11 @@ protected:
         RegisterLaboratoryModule();
         engine::Input::Reset();
     }
+    // A finger left down must not press into the next test of the process.
+    void TearDown() override {
+        NavigationTest::TearDown();
+        engine::Input::Reset();
+    }
 
     // Opens the scene with that status, every common ingredient at kStock and `amanita` of the
     // recipe's main ingredient.
