@@ -221,14 +221,18 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     }
 }
 
-#define SCENE_BENCHMARK(name, ...)                                                             \
-    void BM_##name(benchmark::State& state) { RunMoment(state, Moment{__VA_ARGS__}); }        \
-    BENCHMARK(BM_##name)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true) \
-        ->Unit(benchmark::kMicrosecond)
+// Each repetition is one whole run of the game; its time is the one the run measured.
+void WholeRuns(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+
+#define SCENE_BENCHMARK(name, ...)                                                      \
+    void BM_##name(benchmark::State& state) { RunMoment(state, Moment{__VA_ARGS__}); } \
+    BENCHMARK(BM_##name)->Apply(WholeRuns)
 
 }  // namespace
 
-BENCHMARK(BM_Baseline_EmptyFrame)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_EmptyFrame)->Apply(WholeRuns);
 // The transformation of the served customer and the coins it drops (from 8 s to 12 s).
 SCENE_BENCHMARK(NewShop_TransformationWithCoins, "shop-return.scn", "", 480, 240);
 // The dragons breathing under the vat.
@@ -242,6 +246,6 @@ SCENE_BENCHMARK(PumpkinMineField_Scrolling, "field_frame_win.scn", "", 600, 600)
 SCENE_BENCHMARK(GhostsCollection_Hunt, "ghosts_collection_win.scn", "[kx-67] Play", 270, 600);
 // A zombie's mud on the screen while the field scrolls.
 SCENE_BENCHMARK(OverwhelmZombie_Mud, "overwhelm_zombie_win.scn", "[punch_mud] Play", 0, 300);
-BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColdStartToMainMenu)->Apply(WholeRuns);
 
 POTIONSHOP_BENCH_MAIN()

@@ -213,15 +213,18 @@ void Check(Trial& t, const Reference& ref) {
         if (store.is_discarded()) return fail("the store left by the kill does not parse");
     }
     bool had_db = !Value(store, "main_db").is_null();
-    if (!ref.orders.count(OrderOf(store))) return fail("status, cursor and customer " + nlohmann::json(OrderOf(store)).dump() + " never were saved together");
+    if (!ref.orders.count(OrderOf(store)))
+        return fail("status, cursor and customer " + nlohmann::json(OrderOf(store)).dump() +
+                    " never were saved together");
 
     // The game starts again on it and finds nothing to repair.
     pid_t pid = Start(t.data, t.data / "restart.log", {"--frames", "30"});
     int code = Wait(pid);
     std::string restart = Read(t.data / "restart.log");
     if (code != 0) return fail("the restart exited " + std::to_string(code));
-    if (restart.find("[E]") != std::string::npos || restart.find("[X]") != std::string::npos)
-        return fail("the restart logged an error: " + restart.substr(restart.find('[')));
+    for (const char* kind : {"[E]", "[X]"})
+        if (size_t at = restart.find(kind); at != std::string::npos)
+            return fail("the restart logged " + restart.substr(at, restart.find('\n', at) - at));
     store = nlohmann::json::parse(Read(store_file), nullptr, false);
     if (store.is_discarded()) return fail("the store after the restart does not parse");
 
@@ -235,6 +238,7 @@ void Check(Trial& t, const Reference& ref) {
 
     nlohmann::json db = Value(store, "main_db");
     if (db.is_null()) return had_db ? fail("main_db lost in the restart") : void();
+    if (!db.is_string()) return fail("main_db is not a text");
     nlohmann::json record = nlohmann::json::parse(db.get<std::string>(), nullptr, false);
     if (record.is_discarded() || !record.contains("Items")) return fail("main_db does not parse");
     std::vector<bool> seen(kItems + 1, false);
