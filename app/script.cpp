@@ -14,8 +14,10 @@
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
 #include "engine/input/pointer_targets.h"
+#include "engine/platform/ads_sdk.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/simulator_ui/ads_overlay.h"
 #include "engine/ui/text.h"
 #include "frame_driver.h"
 #include "log_tail.h"
@@ -32,6 +34,7 @@ constexpr int kDragFrames = 10;           // moves between the press and the rel
 constexpr double kLongestWait = 3600;     // seconds: a longer wait is a typo, not a scenario
 constexpr long kMostFrames = 3600L * 60;  // an hour of frames
 constexpr double kTimeScaleTolerance = 0.001;
+constexpr double kLongestAd = 60;         // seconds an ad may stay up once `close-ad` runs
 constexpr float kCoordinate = std::numeric_limits<float>::max();  // what a number line can hold
 
 std::string Trim(std::string_view s) {
@@ -362,6 +365,29 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              });
              return true;
          }},
+        {"close-ad", "",
+         "the fullscreen ad closes by itself; where a person closes ads (the window), a tap on its Close then",
+         [](Args& in, Script& script, const fs::path&) {
+             if (!in.End()) return false;
+             Add(script, [](Script& s) {
+                 if (AdsSdk::FullscreenKind() == AdKind::None) return s.Fail("close-ad: no fullscreen ad is up");
+                 // The tap lands two frames after it is made, when the ad would close itself.
+                 bool tapped = !AdsSdk::PlayerClosesAds();
+                 s.Until(
+                     [tapped](Script& s) mutable {
+                         if (AdsSdk::FullscreenKind() == AdKind::None) return true;
+                         if (tapped || AdsSdk::FullscreenSecondsLeft() > 2 * kVirtualFrameSeconds) return false;
+                         Vector2 at;
+                         if (!s.Locate(AdsOverlay::kClosePath, false, at)) return false;
+                         s.Tap(at);
+                         tapped = true;
+                         return false;
+                     },
+                     kLongestAd, "close-ad: the ad is still up");
+                 return true;
+             });
+             return true;
+         }},
         // ---- checks ----
         {"expect scene", "NAME", "the active scene is NAME",
          [](Args& in, Script& script, const fs::path&) {
@@ -507,6 +533,16 @@ bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
         if (Time::RealtimeSinceStartup() + 1e-4 < wait_until_) return NextFrame();
         wait_until_ = -1;
     }
+    if (until_) {
+        bool done = until_(*this);
+        if (!done && !failed_ && Time::RealtimeSinceStartup() >= until_deadline_) Fail(until_why_);
+        if (failed_) {
+            exit_code = 1;
+            return false;
+        }
+        if (!done) return NextFrame();
+        until_ = nullptr;
+    }
     while (pc_ < lines_.size()) {
         const Line& line = lines_[pc_++];
         line_number_ = line.number;
@@ -514,7 +550,7 @@ bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
             if (failed_) exit_code = 1;
             return false;
         }
-        if (frames_left_ > 0 || wait_until_ >= 0 || !schedule_.empty()) return NextFrame();
+        if (frames_left_ > 0 || wait_until_ >= 0 || until_ || !schedule_.empty()) return NextFrame();
     }
     return false;
 }
@@ -532,6 +568,12 @@ bool Script::NextFrame() {
         schedule_.pop_front();
     }
     return true;
+}
+
+void Script::Until(std::function<bool(Script&)> done, double seconds, std::string why) {
+    until_ = std::move(done);
+    until_deadline_ = Time::RealtimeSinceStartup() + seconds;
+    until_why_ = std::move(why);
 }
 
 void Script::At(size_t offset, const InputEvent& event) {

@@ -66,6 +66,9 @@ private:
     bool Locate(const std::string& path, bool or_position, engine::Vector2& out);
     // Hands the coming frame its input and counts it off.
     bool NextFrame();
+    // Lets frames pass until `done` answers true (it may schedule input), or fails with `why`
+    // once `seconds` of game time went by.
+    void Until(std::function<bool(Script&)> done, double seconds, std::string why);
 
     ScriptSetup setup_;
     std::vector<Line> lines_;
@@ -74,6 +77,9 @@ private:
     bool failed_ = false;
     long frames_left_ = 0;  // frames to run before the next line
     double wait_until_ = -1;
+    std::function<bool(Script&)> until_;  // with its deadline and what a miss means
+    double until_deadline_ = 0;
+    std::string until_why_;
     std::deque<std::vector<engine::InputEvent>> schedule_;  // input per coming frame
     FrameDriver* driver_ = nullptr;                         // while ticking
     const LogTail* log_ = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/press_dispatch.h"
+#include "engine/platform/ads_sdk.h"
 #include "engine/platform/application.h"
 #include "headless_driver.h"
 #include "support/temp_folder.h"
@@ -211,6 +212,42 @@ expect scene Fixture
 )"));
 }
 
+// An interstitial shown between the map and the shop of the ads fixtures closes by itself in 2 s;
+// where a person closes ads, `close-ad` taps its Close then, so the script reads the same in both.
+TEST_F(RunnerTest, CloseAdWaitsForTheAdOrTapsItsCloseWhereAPersonClosesAds) {
+    Application::SetAssetsPath(std::string(POTIONSHOP_SOURCE_DIR) + "/assets");
+    const std::string fixtures = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/";
+    const std::string script = "resource scenes/MainMenu " + fixtures + "ads-menu.scene.json\n" +
+                               "resource scenes/Map " + fixtures + "ads-map.scene.json\n" +
+                               "resource scenes/NewShop " + fixtures + "ads-shop.scene.json\n" + R"(wait 5.2
+tap Canvas/Go
+wait 1.6
+tap Canvas/Go
+wait 0.6
+expect active AdsSimulator/Fullscreen
+wait 1
+close-ad
+expect inactive AdsSimulator/Fullscreen
+expect scene Map
+wait 0.8
+expect scene NewShop
+quit
+)";
+    for (bool person : {false, true}) {
+        SCOPED_TRACE(person ? "a person closes ads" : "ads close themselves");
+        EXPECT_EXIT(
+            {
+                // Before the run, which would read the shipped configuration first.
+                std::string ads;
+                Resources::ReadFile(fixtures + "ads-interstitial.ads.json", ads);
+                AdsSdk::Configure(ads);
+                AdsSdk::SetPlayerClosesAds(person);
+                _exit(Run(script));
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
 // ---- failures ----
 
 TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
@@ -232,6 +269,7 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
         {"tap Nowhere", "no active object"},
         {"tap Marker", "nothing on .Marker. can be pressed"},
         {"drag Button Nowhere", "no active object"},
+        {"close-ad", "no fullscreen ad is up"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -250,7 +288,7 @@ TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
         "tap", "tap-at 1", "tap-at 1 y", "tap-at 1 nan", "press 1 2 3", "release x 2",
         "drag Button", "drag \"Button Target", "drag Button Target Marker", "drag \"Button\"Target",
         "drag-at 1 2 3", "drag-at 1 2 3 four",
-        "key f99", "key", "key a b",
+        "key f99", "key", "key a b", "close-ad now",
         "expect", "expect nothing x", "expect scene", "expect pref", "expect pref \"use dragon\"", "expect pref-has k",
         "expect log", "expect active", "expect inactive", "expect text Sign", "expect file prefs.json",
         "expect file /etc/passwd root", "expect file ../data/prefs.json x",
