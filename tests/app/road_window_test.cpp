@@ -58,5 +58,12 @@ TEST(RoadWindowTest, TheFirstThreeOrdersPlayInTheWindow) {
                    "Map"}});
 }
 
+TEST(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    PlayInWindow({"road-stall.scn",
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "PotionLaboratory",
+                   "Map", "Leprikon", "Map", "PotionLaboratory", "NewShop"}});
+}
+
 }  // namespace
 }  // namespace app

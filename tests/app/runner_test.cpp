@@ -280,6 +280,8 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
 
 TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
     Write("store.json", R"({"version": 1, "entries": {}})");
+    Write("self.scn", "include self.scn\n");
+    Write("broken.scn", "frames 1\nwait soon\n");
     // clang-format off
     const char* cases[] = {
         "wait x", "wait 0.1s", "wait nan", "wait inf", "wait 1e30", "wait 3600.5", "wait -1", "wait", "wait 1 2",
@@ -295,6 +297,7 @@ TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
         "expect time-scale fast", "expect time-scale -1", "expect time-scale 1 2",
         "resource", "resource ProjectSettings", "resource ProjectSettings missing.json", "resource a store.json b",
         "prefs", "prefs missing.json", "prefs store.json extra", "prefs store.json",  // the last: after a frame
+        "include", "include missing.scn", "include self.scn", "include broken.scn", "include a.scn b.scn",
     };
     // clang-format on
     for (const char* line : cases) {
@@ -306,6 +309,20 @@ TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
     std::string err;
     EXPECT_EQ(1, Run("prefs store.json\nprefs store.json\n", err));
     EXPECT_THAT(err, HasSubstr("script line 2: prefs: the store is given twice"));
+    EXPECT_EQ(1, Run("frames 1\ninclude broken.scn\n", err));
+    EXPECT_THAT(err, HasSubstr("script line 2: include: broken.scn line 2: wait: SECONDS must be a number"));
+}
+
+// A road goes on from where another ends: the included script's set-up and lines run in its place,
+// and a failure names the line of the file it is in.
+TEST_F(RunnerTest, AnIncludedScriptPlaysInPlaceOfItsLine) {
+    Write("roads/store.json", R"({"version": 1, "entries": {"use dragon": {"int": 1}}})");
+    Write("roads/first.scn", "prefs store.json\nframes 1\ntap Button\n");
+    Write("roads/second.scn", "include first.scn\ntap Button\nexpect pref taps 5\n");
+    EXPECT_EXIT(_exit(Run("include roads/first.scn\nexpect pref \"use dragon\" 1\ntap Button\nexpect pref taps 2\n")),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(_exit(Run("include roads/second.scn\n")), ::testing::ExitedWithCode(1),
+                "script line 1 \\(second.scn line 3\\): expect pref taps 5: found 2");
 }
 
 TEST_F(RunnerTest, NoFailureOfTheRunPassesForSuccess) {
