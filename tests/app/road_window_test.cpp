@@ -4,6 +4,7 @@
 // so the window is drawn as fast as it can be, and small. A picture of every scene the road
 // passes goes to the test's temporary folder.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,12 +27,19 @@ struct Road {
     std::vector<std::string> scenes;  // the pictures the road leaves, in order
 };
 
+// The virtual display draws in software: its worker threads only wait on one another on a busy
+// machine, so the long roads draw on one.
+class RoadWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("LP_NUM_THREADS", "0", 0); }
+};
+
 void PlayInWindow(const Road& road) {
     testsupport::TempFolder data{std::string("road_window_") + road.scenario};
     fs::create_directories(data / "shots");
     Options options;
-    options.window_width = 640;
-    options.window_height = 360;
+    options.window_width = 320;
+    options.window_height = 180;
     options.seed = 1;
     options.data_dir = (data / "prefs").string();
     options.scene_shots = (data / "shots").string();
@@ -51,14 +59,14 @@ void PlayInWindow(const Road& road) {
     EXPECT_EQ(shots, expected);
 }
 
-TEST(RoadWindowTest, TheFirstThreeOrdersPlayInTheWindow) {
+TEST_F(RoadWindowTest, TheFirstThreeOrdersPlayInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-first-order.scn",
                   {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "PotionLaboratory",
                    "Map"}});
 }
 
-TEST(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
+TEST_F(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-stall.scn",
                   {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "PotionLaboratory",
