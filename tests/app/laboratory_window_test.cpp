@@ -1,7 +1,8 @@
 // The laboratory's potion scenario played in the desktop window: the same script the headless
 // run ships, through the window's own input and drawing, with the headless run's seed. A script
 // steps the window's clock by whole frames, so the window is drawn as fast as it can be, and
-// small: eighty seconds of play need not take eighty seconds of drawing.
+// small, since drawing in software costs by the pixel: eighty seconds of play need not take
+// eighty seconds of drawing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +20,8 @@ TEST(LaboratoryWindowTest, APotionFromTheTrayToTheShopPlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"laboratory_window"};
     Options options;
-    options.window_width = 640;
-    options.window_height = 360;
+    options.window_width = 320;
+    options.window_height = 180;
     options.seed = 1;
     options.data_dir = data.Root().string();
     options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/laboratory_potion.scn";

@@ -4,7 +4,6 @@
 // after the shop has stored the order, and the pointer is driven at world points.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "game/laboratory/laboratory_module.h"
 #include "game/laboratory/plompi_controller.h"
 #include "game/navigation/navigation_fixture.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 
@@ -25,21 +25,18 @@ class LaboratoryTest : public NavigationTest {
 protected:
     void SetUp() override {
         // The settings are read on first use: serve the shipped ones with the audio log on first.
-        settings_ = std::filesystem::temp_directory_path() /
-                    ("potionshop-lab-settings-" + std::to_string(::getpid()) + ".json");
         std::ifstream shipped(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
         std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
         const std::string off = "\"audio_controller_debug\": false";
         text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
-        std::ofstream(settings_) << text;
-        engine::Resources::Redirect("ProjectSettings", settings_.string());
+        settings_.Write("ProjectSettings.json", text);
+        engine::Resources::Redirect("ProjectSettings", (settings_ / "ProjectSettings.json").string());
         NavigationTest::SetUp();
         RegisterLaboratoryModule();
     }
     void TearDown() override {
         NavigationTest::TearDown();
         engine::Resources::Redirect("ProjectSettings", "");
-        std::filesystem::remove(settings_);
     }
 
     // What the shop stores before it sends the child here: the order's cursor, the status and the
@@ -127,7 +124,7 @@ protected:
         Release({vat.x + distance, vat.y, 0});
     }
 
-    std::filesystem::path settings_;
+    testsupport::TempFolder settings_{"laboratory-settings"};
 };
 
 }  // namespace game::testing
