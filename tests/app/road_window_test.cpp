@@ -73,5 +73,12 @@ TEST_F(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
                    "Map", "Leprikon", "Map", "PotionLaboratory", "NewShop"}});
 }
 
+TEST_F(RoadWindowTest, TheWayBackFromEverySceneIsTakenInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    PlayInWindow({"road-back.scn",
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "Map", "NewShop", "PotionLaboratory", "Map", "Leprikon",
+                   "Map", "MainMenu"}});
+}
+
 }  // namespace
 }  // namespace app
