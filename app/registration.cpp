@@ -16,8 +16,10 @@
 #include "services/ads/ads_interop.h"
 #include "services/ads/ads_module.h"
 #include "services/analytics/analytics_module.h"
+#include "services/devtools/devtools_module.h"
 #include "services/notifications/native_notifications.h"
 #include "services/notifications/notifications_module.h"
+#include "services/rateme/rate_me_plugin_module.h"
 
 namespace app {
 
@@ -34,6 +36,8 @@ void RegisterAll() {
     QLM::RegisterAdsModule();
     QLM::RegisterAnalyticsModule();
     QLM::RegisterNotificationsModule();
+    RateMePlugin::RegisterRateMeModule();
+    QLM::RegisterDevtoolsModule();
     // The device's vibrator, where the game's vibration plug-in looks for it.
     engine::SimulatedVibrator::Install(QLM::Vibration::native_class_path);
     // The player's activity and the notification plug-in, where the game's notifications look.

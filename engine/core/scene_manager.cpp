@@ -120,6 +120,22 @@ struct SceneManagerImpl {
         });
     }
 
+    // The scene leaves the loaded list now; its objects go with the frame's deferred destroys.
+    static void UnloadDeferred(Scene* scene) {
+        ReportScope reports;
+        auto& s = S();
+        auto roots = scene->roots_;
+        scene->roots_.clear();
+        scene->loaded_ = false;
+        s.loaded.erase(std::remove(s.loaded.begin(), s.loaded.end(), scene), s.loaded.end());
+        if (s.active == scene) SetActiveInternal(s.loaded.front());
+        Notify([&](Listener& l) {
+            if (l.unloaded) l.unloaded(scene);
+        });
+        for (GameObject* go : roots)
+            if (Object::Resolve(go->Id())) Object::Destroy(go);
+    }
+
     static void Activate(Operation& o) {
         ReportScope reports;
         auto& s = S();
@@ -260,6 +276,20 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     auto op = o.op;
     S().operations.push_back(std::move(o));
     return op;
+}
+
+bool SceneManager::UnloadSceneImmediate(const std::string& name) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene) {
+        Debug::LogError("Scene to unload is invalid: " + name);
+        return false;
+    }
+    if (SceneCount() <= 1) {
+        Debug::LogError("Unloading the last loaded scene " + name + ", is not supported.");
+        return false;
+    }
+    SceneManagerImpl::UnloadDeferred(scene);
+    return true;
 }
 
 Scene* SceneManager::CreateScene(const std::string& name) {

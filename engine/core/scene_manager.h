@@ -40,6 +40,11 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     // Null (with an error) when no such scene is loaded or it is the only one.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Unloads within the call: the scene leaves the loaded scenes at once and, when it was the
+    // active one, the first scene still loaded becomes active. Its objects are destroyed at the
+    // end of the frame, so the callback that asked runs to its end (it must not rely on its scene
+    // afterwards). False (with an error) when no such scene is loaded or it is the only one.
+    static bool UnloadSceneImmediate(const std::string& name);
     static Scene* CreateScene(const std::string& name);
     static bool ReloadActiveScene();
 

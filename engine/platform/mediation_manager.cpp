@@ -84,6 +84,12 @@ bool MediationManager::TryOpenDebugger() {
     return true;
 }
 
+bool MediationManager::CallOperation(const std::string& name) {
+    if (name != "TryOpenDebugger") return false;
+    TryOpenDebugger();
+    return true;
+}
+
 void MediationManager::StartLoading(AdKind kind) {
     Slot& slot = *SlotOf(kind);
     slot.loading = false;

@@ -32,6 +32,9 @@ public:
     std::string GetLastActiveMediation(AdKind kind) const;
     // Opens the mediation debugger (logged); false when it cannot.
     bool TryOpenDebugger();
+    // Calls the operation of that name when the manager offers one without arguments (an SDK of
+    // another version may lack it): true when it was called. Only "TryOpenDebugger" is offered.
+    bool CallOperation(const std::string& name);
 
     // ---- the banner ----
     BannerPosition bannerPosition() const { return banner_position_; }

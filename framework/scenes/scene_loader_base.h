@@ -132,16 +132,19 @@ private:
 };
 
 // Marks an offer class: the switcher creates one instance of every marked class the first time
-// it needs the offers. Modules mark their offers when they register.
+// it needs the offers. Modules mark their offers when they register; a class marked with its
+// qualified name ("RateMePlugin.RateMeOffer") can also be made by that name.
 class InitializeSceneOfferAttribute {
 public:
     using Factory = std::function<std::shared_ptr<ISceneOffer>()>;
     template <class T>
-    static void Mark() {
-        Add(typeid(T), [] { return std::shared_ptr<ISceneOffer>(std::make_shared<T>()); });
+    static void Mark(const std::string& qualified_name = {}) {
+        Add(typeid(T), [] { return std::shared_ptr<ISceneOffer>(std::make_shared<T>()); }, qualified_name);
     }
-    static void Add(std::type_index type, Factory factory);
+    static void Add(std::type_index type, Factory factory, const std::string& qualified_name = {});
     static std::vector<Factory> Marked();
+    // A new instance of the class marked with that name; null when none is.
+    static std::shared_ptr<ISceneOffer> CreateByName(const std::string& qualified_name);
 };
 
 }  // namespace QLM

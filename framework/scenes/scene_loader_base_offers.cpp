@@ -16,6 +16,7 @@ constexpr size_t kInitialCapacity = 4;
 struct MarkedClass {
     std::type_index type;
     InitializeSceneOfferAttribute::Factory factory;
+    std::string qualified_name;
 };
 
 struct State {
@@ -49,11 +50,18 @@ void LogRemoved(ISceneOffer& offer) {
 
 // ---- marked offer classes ----
 
-void InitializeSceneOfferAttribute::Add(std::type_index type, Factory factory) {
+void InitializeSceneOfferAttribute::Add(std::type_index type, Factory factory, const std::string& qualified_name) {
     auto& marked = S().marked;
     for (const MarkedClass& m : marked)
         if (m.type == type) return;
-    marked.push_back({type, std::move(factory)});
+    marked.push_back({type, std::move(factory), qualified_name});
+}
+
+std::shared_ptr<ISceneOffer> InitializeSceneOfferAttribute::CreateByName(const std::string& qualified_name) {
+    if (qualified_name.empty()) return nullptr;
+    for (const MarkedClass& m : S().marked)
+        if (m.qualified_name == qualified_name) return m.factory();
+    return nullptr;
 }
 
 std::vector<InitializeSceneOfferAttribute::Factory> InitializeSceneOfferAttribute::Marked() {

@@ -55,6 +55,7 @@ void QLMSettingsData::Reflect(engine::FieldVisitor& f) {
     f("static_awake_initialization", static_awake_initialization);
     f("resized_capture_hotkey", resized_capture_hotkey);
     f("locking_capture_aspects", locking_capture_aspects);
+    f("hidden_information_code", hidden_information_code);
 }
 
 }  // namespace QLM

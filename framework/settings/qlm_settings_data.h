@@ -58,6 +58,9 @@ public:
     bool static_awake_initialization = true;
     int resized_capture_hotkey = kKeyCodeF12;  // input seam: the engine's KeyCode once it has one
     bool locking_capture_aspects = false;
+    // The developer window's access code, four decimal digits. Empty or malformed, no input opens
+    // the window; the shipped asset sets it.
+    std::string hidden_information_code;
 };
 
 }  // namespace QLM

@@ -189,6 +189,54 @@ TEST_F(SceneManagerTest, CreateSceneAndUnloadSceneAsync) {
     EXPECT_TRUE(logs.Contains(LogType::Error, "Scene to unload is invalid: Nope"));
 }
 
+// Unloads its own scene from its Update and looks around right after; it writes what it saw to
+// the test, since it is gone with the frame.
+struct SelfUnloader : Behaviour {
+    struct Seen {
+        bool unloaded = false, root_alive_after = true, self_alive = false;
+        std::string active_after;
+        int count_after = 0;
+    };
+    void Update() override {
+        if (done || !seen) return;
+        done = true;
+        seen->unloaded = SceneManager::UnloadSceneImmediate("Alpha");
+        seen->active_after = SceneManager::GetActiveScene()->Name();
+        seen->count_after = SceneManager::SceneCount();
+        seen->root_alive_after = static_cast<bool>(Ref<GameObject>(GameObject::Find("AlphaRoot")));
+        seen->self_alive = Object::Resolve(GetGameObject()->Id()) != nullptr;
+    }
+    bool done = false;
+    Seen* seen = nullptr;
+};
+
+TEST_F(SceneManagerTest, AnImmediateUnloadLeavesTheListAtOnceAndItsObjectsAtTheFrameEnd) {
+    std::vector<std::string> unloaded;
+    listeners.push_back(SceneManager::AddSceneUnloaded([&](Scene* scene) { unloaded.push_back(scene->Name()); }));
+    ASSERT_NE(SceneManager::CreateScene("HiddenInfo"), nullptr);
+    Ref<GameObject> root(GameObject::Find("AlphaRoot"));
+    SelfUnloader::Seen seen;
+    auto* unloader = GameObject::Create("Unloader")->AddComponent<SelfUnloader>();
+    unloader->seen = &seen;
+    Ref<SelfUnloader> ref(unloader);
+    Frames(1);
+    EXPECT_TRUE(seen.unloaded);
+    EXPECT_EQ(seen.active_after, "HiddenInfo") << "the scene still loaded becomes active at once";
+    EXPECT_EQ(seen.count_after, 1);
+    EXPECT_FALSE(seen.root_alive_after) << "no longer found in the loaded scenes";
+    EXPECT_TRUE(seen.self_alive) << "but alive until the frame ends";
+    EXPECT_EQ(unloaded, std::vector<std::string>{"Alpha"});
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(ref);
+    GameObject* go = GameObject::Create("New");
+    EXPECT_EQ(go->GetScene()->Name(), "HiddenInfo");
+
+    EXPECT_FALSE(SceneManager::UnloadSceneImmediate("HiddenInfo"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Unloading the last loaded scene HiddenInfo, is not supported."));
+    EXPECT_FALSE(SceneManager::UnloadSceneImmediate("Alpha"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Scene to unload is invalid: Alpha"));
+}
+
 TEST_F(SceneManagerTest, ActiveSceneChangeIsReportedOnceWithOldAndNew) {
     std::vector<std::pair<Scene*, Scene*>> changes;
     listeners.push_back(SceneManager::AddActiveSceneChanged([&](Scene* old, Scene* next) { changes.push_back({old, next}); }));

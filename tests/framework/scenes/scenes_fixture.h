@@ -60,7 +60,12 @@ protected:
             {[](const std::string& name) { return std::count(kBuildList.begin(), kBuildList.end(), name) > 0; },
              [](const std::string&, std::vector<engine::GameObject*>&) { return true; }});
         engine::SceneManager::LoadScene(start_scene_);
-        SceneLoaderBase::OnLoadProgressChange += engine::Action<float>([this](float p) { progress.push_back(p); });
+        SceneLoaderBase::OnLoadProgressChange += record_progress_;
+    }
+    // The switcher outlives the fixture: its listener must not.
+    void TearDown() override {
+        SceneLoaderBase::OnLoadProgressChange -= record_progress_;
+        FrameworkTest::TearDown();
     }
 
     static std::string Active() { return SceneLoaderBase::GetCurrentSceneName(); }
@@ -79,6 +84,9 @@ protected:
     std::string settings_ = R"({"scene_loader_debug": true})";
     bool with_fade_template_ = true;
     std::vector<float> progress;
+
+private:
+    engine::Action<float> record_progress_{[this](float p) { progress.push_back(p); }};
 };
 
 }  // namespace QLM::testing

@@ -45,10 +45,13 @@ TEST_F(QLMSettingsTest, TheShippedAssetHasFiveGroupsJsonTextsAndTheShippedLangua
     EXPECT_EQ(s.audio_groups[4], AudioGroupSettings(false, false, 1.0f));
     EXPECT_EQ(s.locale_text_format, TextFormat::JsonSingleRoot);
     EXPECT_EQ(s.available_languages, (std::vector<Language>{Language::English, Language::Russian}));
+    // The developer window's code lives in the asset only; the code default opens nothing.
+    EXPECT_EQ(s.hidden_information_code, "7391");
     // Everything else is the code default.
     QLMSettingsData expected;
     expected.audio_groups = s.audio_groups;
     expected.locale_text_format = TextFormat::JsonSingleRoot;
+    expected.hidden_information_code = s.hidden_information_code;
     EXPECT_EQ(QLMSettings::Write(s), QLMSettings::Write(expected));
     EXPECT_TRUE(log.entries.empty());
 }
