@@ -62,22 +62,22 @@ void PlayInWindow(const Road& road) {
 TEST_F(RoadWindowTest, TheFirstThreeOrdersPlayInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-first-order.scn",
-                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "PotionLaboratory",
-                   "Map"}});
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "RateMeScene",
+                   "PotionLaboratory", "Map"}});
 }
 
 TEST_F(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-stall.scn",
-                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "PotionLaboratory",
-                   "Map", "Leprikon", "Map", "PotionLaboratory", "NewShop"}});
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "RateMeScene",
+                   "PotionLaboratory", "Map", "Leprikon", "Map", "PotionLaboratory", "NewShop"}});
 }
 
 TEST_F(RoadWindowTest, TheWayBackFromEverySceneIsTakenInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-back.scn",
-                  {"MainMenu", "StartCutScene", "Map", "NewShop", "Map", "NewShop", "PotionLaboratory", "Map", "Leprikon",
-                   "Map", "MainMenu"}});
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "Map", "NewShop", "PotionLaboratory", "RateMeScene",
+                   "Map", "Leprikon", "Map", "MainMenu"}});
 }
 
 }  // namespace
