@@ -203,8 +203,8 @@ void Animator::AdvanceLayer(int layer, double dt) {
 
         if (run.in_transition) {
             const AnimatorState* to = StateData(layer, run.next.state);
-            const double src_to = run.current.time + dt * st->speed;
-            const double dst_to = run.next.time + dt * (to ? to->speed : 1.0f);
+            const double src_to = run.current.time + dt * StateSpeed(*st);
+            const double dst_to = run.next.time + dt * (to ? StateSpeed(*to) : 1.0);
             if (!AdvanceState(layer, false, src_to) || !AdvanceState(layer, true, dst_to)) return;
             LayerRun& after = layers_[layer];
             after.transition_elapsed += std::abs(dt);
@@ -218,7 +218,8 @@ void Animator::AdvanceLayer(int layer, double dt) {
 
         // The earliest transition that fires within this step; list order breaks ties, any-state first.
         const double from = run.current.time;
-        const double to = from + dt * st->speed;
+        const double speed = StateSpeed(*st);
+        const double to = from + dt * speed;
         const double length = st->Length();
         const AnimatorStateTransition* best = nullptr;
         double best_at = 0;
@@ -252,7 +253,7 @@ void Animator::AdvanceLayer(int layer, double dt) {
             return;
         }
         const AnimatorStateTransition chosen = *best;
-        const double leftover = st->speed != 0 ? (to - best_at) / st->speed : 0;
+        const double leftover = speed != 0 ? (to - best_at) / speed : 0;
         const double duration = chosen.hasFixedDuration ? chosen.duration : chosen.duration * length;
         if (!AdvanceState(layer, false, best_at)) return;
         ConsumeTriggers(chosen);
@@ -295,6 +296,17 @@ bool Animator::AdvanceState(int layer, bool next, double to_time) {
                             "' has no receiver! Are you missing a component?");
         return rebinds_ == rebinds && layers_[layer].serial == serial;
     });
+}
+
+float Animator::SpeedMultiplier(const AnimatorState& s) const {
+    if (s.speedParameterIndex < 0 || s.speedParameterIndex >= static_cast<int>(values_.size())) return 1;
+    const float value = values_[s.speedParameterIndex].f;
+    return std::isfinite(value) ? std::clamp(value, -AnimatorState::kMaxSpeed, AnimatorState::kMaxSpeed) : 1.0f;
+}
+
+double Animator::StateSpeed(const AnimatorState& s) const {
+    return std::clamp(static_cast<double>(s.speed) * SpeedMultiplier(s), -double{AnimatorState::kMaxSpeed},
+                      double{AnimatorState::kMaxSpeed});
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
@@ -470,6 +482,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playing& p) const {
     info.fullPathHash = s->fullPathHash;
     info.length = s->Length();
     info.speed = s->speed;
+    info.speedMultiplier = SpeedMultiplier(*s);
     info.loop = s->Loops();
     info.normalizedTime = info.length > 0 ? static_cast<float>(p.time / info.length) : 1.0f;
     return info;

@@ -30,8 +30,9 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;
     // Grows past 1 as the state plays on: the whole part counts the passes.
     float normalizedTime = 0;
-    float length = 0;  // seconds
-    float speed = 1;   // the state's own speed
+    float length = 0;           // seconds
+    float speed = 1;            // the state's own speed
+    float speedMultiplier = 1;  // the value of its speed parameter; 1 without one
     bool loop = false;
     // The short name, or "Layer.State".
     bool IsName(const std::string& state_name) const;
@@ -145,6 +146,9 @@ private:
     void AdvanceLayer(int layer, double dt);
     // Advances one playing state, firing its events; false when a callback changed the animator.
     bool AdvanceState(int layer, bool next, double to_time);
+    // The value of the state's speed parameter (1 without one); the speed it plays at.
+    float SpeedMultiplier(const AnimatorState& s) const;
+    double StateSpeed(const AnimatorState& s) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     int ParameterIndex(const std::string& name, AnimatorControllerParameterType type, bool warn) const;

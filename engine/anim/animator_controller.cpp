@@ -76,6 +76,11 @@ void AnimatorController::Link() {
         for (auto& state : layer.states) {
             state.nameHash = AnimatorStringToHash(state.name);
             state.fullPathHash = AnimatorStringToHash(layer.name + "." + state.name);
+            state.speedParameterIndex = -1;
+            if (!state.speedParameter.empty())
+                if (int p = FindParameter(state.speedParameter);
+                    p >= 0 && parameters_[p].type == AnimatorControllerParameterType::Float)
+                    state.speedParameterIndex = p;
             for (auto& t : state.transitions) link(t);
         }
         for (auto& t : layer.anyStateTransitions) link(t);
@@ -83,10 +88,6 @@ void AnimatorController::Link() {
 }
 
 namespace {
-
-// A state plays at most this many times its clip's pace, either way: enough for any effect, and
-// far from the sizes where a frame's time step would lose its precision.
-constexpr float kMaxStateSpeed = 100;
 
 MethodArg EventArgument(const JsonReader& e) {
     if (auto text = e.Read<std::string>("string")) return *text;
@@ -184,7 +185,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
         for (const JsonReader& s : l.Objects("states")) {
             AnimatorState state;
             state.name = s.Text("name");
-            state.speed = s.Get<float>("speed", 1, -kMaxStateSpeed, kMaxStateSpeed);
+            state.speed = s.Get<float>("speed", 1, -AnimatorState::kMaxSpeed, AnimatorState::kMaxSpeed);
+            state.speedParameter = s.Text("speedParameter");
             if (const Json* c = s.Find("clip")) {
                 if (c->is_object()) {
                     state.clip = read_clip(JsonReader(*c, source, s.PathOf("clip")));
@@ -222,8 +224,12 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& doc
                     Debug::LogWarning(source + ": a transition from " + from + " tests the unknown parameter '" +
                                       c.parameter + "'");
         };
-        for (const auto& state : layer.states)
+        for (const auto& state : layer.states) {
             for (const auto& t : state.transitions) check(t, "'" + state.name + "'");
+            if (!state.speedParameter.empty() && state.speedParameterIndex < 0)
+                Debug::LogWarning(source + ": state '" + state.name + "' takes its speed from '" +
+                                  state.speedParameter + "', which is no Float parameter; it plays at its own speed");
+        }
         for (const auto& t : layer.anyStateTransitions) check(t, "any state");
     }
     return ctl;

@@ -67,11 +67,18 @@ struct AnimatorStateTransition {
 };
 
 struct AnimatorState {
+    // A state plays at most this many times its clip's pace, either way: enough for any effect,
+    // and far from the sizes where a frame's time step would lose its precision.
+    static constexpr float kMaxSpeed = 100;
+
     std::string name;
     int nameHash = 0;               // of the short name
     int fullPathHash = 0;           // of "Layer.State"
     AnimationClip* clip = nullptr;  // owned by the controller; a state without one lasts 1 s
     float speed = 1;
+    // A Float parameter whose value multiplies `speed`; empty for none.
+    std::string speedParameter;
+    int speedParameterIndex = -1;  // set by Link; -1: none (or no such Float), `speed` alone
     std::vector<AnimatorStateTransition> transitions;
 
     float Length() const { return clip ? clip->Length() : 1.0f; }

@@ -1,6 +1,10 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include <cmath>
+
 #include "engine/anim/active_list.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/time.h"
@@ -18,6 +22,7 @@ void SkeletonAnimation::Reflect(FieldVisitor& f) {
     f("loop", loop_);
     f("timeScale", time_scale_);
     f("unscaledTime", unscaled_time_);
+    f("followAnimator", follow_animator_);
 }
 
 void SkeletonAnimation::Awake() {
@@ -57,10 +62,49 @@ void SkeletonAnimation::Update(float delta) {
     // Kept alive through the step: a listener may destroy this component or change its data.
     std::shared_ptr<Skeleton> skeleton = skeleton_;
     std::shared_ptr<AnimationState> state = state_;
-    state->Update(delta * time_scale_);
+    state->Update((follow_animator_ ? FollowStep(delta) : delta) * time_scale_);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
     if (IsValid()) UpdateBounds();
+}
+
+float SkeletonAnimation::FollowStep(float delta) {
+    const Animator* animator = GetComponent<Animator>();
+    if (!animator || !animator->IsActiveAndEnabled()) return delta;
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (info.name.empty()) return delta * animator->Speed();
+    const bool entered = info.fullPathHash != followed_state_ || info.normalizedTime < followed_time_;
+    followed_state_ = info.fullPathHash;
+    followed_time_ = info.normalizedTime;
+    if (entered) {
+        std::string name = info.name;
+        bool loop = info.loop;
+        const std::vector<AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+        if (!clips.empty() && clips.front().clip) {
+            name = clips.front().clip->Name();
+            loop = clips.front().clip->IsLooping();
+        }
+        if (const SkeletonData::Animation* animation = data_->FindAnimation(name)) {
+            const float at = loop ? info.normalizedTime - std::floor(info.normalizedTime)
+                                  : std::fmin(info.normalizedTime, 1.0f);
+            // Where the animator's state already is: this frame's step is in it.
+            if (std::shared_ptr<TrackEntry> entry = state_->SetAnimation(0, name, loop)) {
+                entry->SetTrackTime(at * animation->duration);
+                return 0;
+            }
+        }
+    }
+    return delta * animator->Speed() * info.speed * info.speedMultiplier;
+}
+
+void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]) {
+    sprite.LocalCorners(out);
+    const float radians = item.rotation * 3.14159265f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = out[i];
+        out[i] = {item.position.x + p.x * c - p.y * s, item.position.y + p.x * s + p.y * c, 0};
+    }
 }
 
 std::vector<SkeletonDrawItem> SkeletonAnimation::Drawing() const {

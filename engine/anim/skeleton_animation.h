@@ -2,6 +2,12 @@
 // A skeleton on an object: its data asset, the initial skin, the starting animation, and the
 // tracks that play animations on it. Updated once per frame in the animation phase (scaled time,
 // or unscaled when asked). Needs a MeshRenderer on the same object (added when missing).
+//
+// With `followAnimator` the animator of the same object drives it, as an animator-driven skeleton
+// does: whenever that animator's base layer enters a state, track 0 plays the skeleton animation
+// named like the state's clip (looping as the clip does, from the state's normalized time), and
+// the animator's speed and the state's (with its speed parameter) scale it. States without such
+// an animation leave the track as it is.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +30,10 @@ struct SkeletonDrawItem {
     Vector2 position;
     float rotation = 0;  // degrees
 };
+
+// The corners of the item's sprite in the skeleton object's local space: lower-left, upper-left,
+// upper-right, lower-right, turned with the bone.
+void AttachmentCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vector3 out[4]);
 
 class SkeletonAnimation : public Behaviour {
 public:
@@ -53,6 +63,8 @@ public:
     void SetTimeScale(float s) { time_scale_ = s; }
     bool UnscaledTime() const { return unscaled_time_; }
     void SetUnscaledTime(bool unscaled) { unscaled_time_ = unscaled; }
+    bool FollowAnimator() const { return follow_animator_; }
+    void SetFollowAnimator(bool follow) { follow_animator_ = follow; }
     // Advances the tracks by `delta` seconds (times the time scale) and poses the skeleton.
     void Update(float delta);
 
@@ -67,6 +79,9 @@ public:
     static void UpdateAll();
 
 private:
+    // Follows the animator's base-layer state; the seconds the tracks advance in this frame.
+    float FollowStep(float delta);
+
     // serialized
     Ref<SkeletonData> data_;
     std::string initial_skin_;
@@ -74,6 +89,7 @@ private:
     bool loop_ = false;
     float time_scale_ = 1;
     bool unscaled_time_ = false;
+    bool follow_animator_ = false;
 
     // run-time state; shared so a listener that destroys the component mid-step is safe
     std::shared_ptr<Skeleton> skeleton_;
@@ -82,6 +98,9 @@ private:
     ObjectId bound_;
     // Sprites by name; an entry never set is one that cannot be loaded.
     std::unordered_map<std::string, Ref<Sprite>> sprites_;
+    // The animator state last followed: its hash and normalized time (a smaller time is a re-entry).
+    int followed_state_ = 0;
+    float followed_time_ = 0;
 };
 
 }  // namespace engine

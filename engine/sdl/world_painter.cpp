@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/data/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
@@ -136,11 +138,31 @@ void WorldPainter::DrawParticles(const Camera& camera, const ParticleSystemRende
 }
 
 void WorldPainter::DrawMesh(const Camera& camera, const MeshRenderer& renderer) {
+    if (const auto* skeleton = renderer.GetComponent<SkeletonAnimation>()) {
+        DrawSkeleton(camera, *skeleton);
+        return;
+    }
     Bounds b = renderer.GetBounds();
     Vector3 lo = b.Min(), hi = b.Max();
     if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) return;
     Vector3 world[4] = {{lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}};
     painter_.Placeholder(ToScreen(camera, world), renderer.GetGameObject()->Name(), Color::White);
+}
+
+// The stand-in drawing of a skeleton: each shown attachment's sprite at its bone, in slot order.
+void WorldPainter::DrawSkeleton(const Camera& camera, const SkeletonAnimation& skeleton) {
+    const Matrix4x4 m = skeleton.GetTransform()->LocalToWorldMatrix();
+    for (const SkeletonDrawItem& item : skeleton.Drawing()) {
+        Sprite* sprite = Resources::Load<Sprite>(item.sprite);
+        if (!sprite) continue;
+        Vector3 world[4];
+        AttachmentCorners(item, *sprite, world);
+        for (Vector3& p : world) p = m.MultiplyPoint3x4(p);
+        Quad q = ToScreen(camera, world);
+        Texture2D* texture = sprite->GetTexture();
+        if (texture && painter_.Picture(*texture, sprite->GetRect(), q, Color::White)) continue;
+        painter_.Placeholder(q, sprite->Name(), Color::White);
+    }
 }
 
 void WorldPainter::DrawLights(const Camera& camera) {

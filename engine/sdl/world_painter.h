@@ -8,7 +8,8 @@
 //   colour; a missing picture is a labelled placeholder in a colour derived from its name.
 // - Particles: soft point sprites. The model keeps only ages, so each particle's heading is
 //   derived from its birth time: steady while it lives, different between particles.
-// - Skeleton meshes: a labelled placeholder over their bounds (the object's name).
+// - Skeleton meshes: the sprite of each shown attachment at its bone, in slot order; a mesh
+//   without a skeleton is a labelled placeholder over its bounds (the object's name).
 // - Lights: point, spot and area lights as an additive glow of their colour over their range;
 //   a directional light multiplies the camera's view by its colour.
 #include <cstdint>
@@ -19,6 +20,7 @@ class Camera;
 class MeshRenderer;
 class ParticleSystemRenderer;
 class Renderer;
+class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -38,6 +40,7 @@ private:
     void DrawSprite(const Camera& camera, const SpriteRenderer& renderer);
     void DrawParticles(const Camera& camera, const ParticleSystemRenderer& renderer);
     void DrawMesh(const Camera& camera, const MeshRenderer& renderer);
+    void DrawSkeleton(const Camera& camera, const SkeletonAnimation& skeleton);
     void DrawLights(const Camera& camera);
 
     struct ParticleClock {

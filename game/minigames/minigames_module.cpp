@@ -11,8 +11,24 @@
 #include "game/minigames/finder/finder.h"
 #include "game/minigames/finder/plompy_controller.h"
 #include "game/minigames/finder/searched_ingredient.h"
+#include "game/minigames/graveyard/overwhelm_zombie_controller.h"
+#include "game/minigames/graveyard/throwing_mud_controller.h"
+#include "game/minigames/graveyard/tomb_stone.h"
+#include "game/minigames/graveyard/zombie_in_grave.h"
+#include "game/minigames/pumpkin_attack/angry_pumpkin.h"
+#include "game/minigames/pumpkin_attack/pumpkin_attack_controller.h"
+#include "game/minigames/pumpkin_attack/wembi.h"
 #include "game/minigames/pumpkin_forest/pumpkin_mine_field_controller.h"
 #include "game/minigames/pumpkin_forest/sleeping_pumpkin.h"
+#include "game/minigames/scenery/bg_ghosts_controller.h"
+#include "game/minigames/scenery/bg_skeleton_controller.h"
+#include "game/minigames/scenery/bg_snails_controller.h"
+#include "game/minigames/scenery/enemy_moving_on_way.h"
+#include "game/minigames/scenery/raven.h"
+#include "game/minigames/scenery/red_eyes_conroller.h"
+#include "game/minigames/scenery/scare_crow.h"
+#include "game/minigames/scenery/spider_controller.h"
+#include "game/minigames/scenery/vortex_pooler.h"
 
 namespace game {
 
@@ -31,6 +47,22 @@ void RegisterMiniGamesModule() {
     TypeRegistry::Register<FieldPartColumn>("FieldPartColumn");
     TypeRegistry::Register<PumpkinMineFieldController>("PumpkinMineFieldController");
     TypeRegistry::Register<SleepingPumpkin>("SleepingPumpkin");
+    TypeRegistry::Register<OverwhelmZombieController>("OverwhelmZombieController");
+    TypeRegistry::Register<ZombieInGrave>("ZombieInGrave");
+    TypeRegistry::Register<ThrowingMudController>("ThrowingMudController");
+    TypeRegistry::Register<TombStone>("TombStone");
+    TypeRegistry::Register<PumpkinAttackController>("PumpkinAttackController");
+    TypeRegistry::Register<AngryPumpkin>("AngryPumpkin");
+    TypeRegistry::Register<Wembi>("Wembi");
+    TypeRegistry::Register<BgGhostsController>("BgGhostsController");
+    TypeRegistry::Register<BgSkeletonController>("BgSkeletonController");
+    TypeRegistry::Register<BgSnailsController>("BgSnailsController");
+    TypeRegistry::Register<EnemyMovingOnWay>("EnemyMovingOnWay");
+    TypeRegistry::Register<Raven>("Raven");
+    TypeRegistry::Register<ScareCrow>("ScareCrow");
+    TypeRegistry::Register<RedEyesConroller>("RedEyesConroller");
+    TypeRegistry::Register<SpiderController>("SpiderController");
+    TypeRegistry::Register<VortexPooler>("VortexPooler");
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
-// The won sleeping-pumpkin forest played in the desktop window: the scenario the headless run ships,
-// on the runner's seed, through the window's own input and drawing.
+// The two field games played in the desktop window, through the window's own input and drawing on
+// the runner's seed: the sleeping-pumpkin forest lost by the scenario the headless run ships (the
+// won ones play for minutes of frames), the zombie graveyard by a script of its own that taps a
+// rising zombie with the mouse.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,15 +14,27 @@
 namespace app {
 namespace {
 
-TEST(FieldWindowTest, AWonFieldGamePlaysInTheWindow) {
-    REQUIRE_DISPLAY_OR_RERUN();
-    testsupport::TempFolder data{"field_window"};
+Options WindowOptions(const testsupport::TempFolder& data, const std::string& script) {
     Options options;
     options.window_width = 1280;
     options.window_height = 720;
     options.seed = 1;
     options.data_dir = data.Root().string();
-    options.script = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/field_frame_win.scn";
+    options.script = std::string(POTIONSHOP_SOURCE_DIR) + script;
+    return options;
+}
+
+TEST(FieldWindowTest, ALostForestGamePlaysInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    testsupport::TempFolder data{"field_window_forest"};
+    EXPECT_EQ(RunDesktop(WindowOptions(data, "/tests/scenarios/pumpkin_mine_field_timeout.scn")), 0);
+}
+
+TEST(FieldWindowTest, AZombieTappedWithTheMouseIsOverwhelmedInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    testsupport::TempFolder data{"field_window_graveyard"};
+    Options options = WindowOptions(data, "/tests/app/scenarios/graveyard_window.scn");
+    options.first_scene = "OverwhelmZombie";
     EXPECT_EQ(RunDesktop(options), 0);
 }
 

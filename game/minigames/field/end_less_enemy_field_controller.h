@@ -1,12 +1,14 @@
 #pragma once
-// The endless field of the two field finder games: parts scroll from right to left past the
-// heroine, carrying lane points with enemies and ingredient objects for the child to find. It
-// holds the pools (parts, enemies, ingredient objects), the parts on the field and the columns the
-// heroine walks through.
+// The endless field of the two field finder games. It scrolls from right to left past the heroine:
+// three parts lie on it at any time; when the leftmost has scrolled past the left edge of the
+// screen it goes back to the pool and a part drawn at random is put on the right end of the row,
+// its columns given a path of free points and enemies on the other points, and eight ingredient
+// objects spread so that the searched ones reach the parts the heroine will still pass. A
+// background strip scrolls behind at its own fixed speed, and bats fly two seconds after each
+// part change.
 //
-// A first cut: the pools come from their holders and the start part carries one object of every
-// searched and every decoy type; the move calls only set the flag (the field does not scroll), no
-// part carries columns or enemies, and the briefing camera stays where it is.
+// Bad scene data is a logged error, never a crash: with no part to draw, no enemy in the pool or
+// a sneak clip of length 0 the step concerned is left out.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +36,17 @@ class HiddenObjectScene;
 class EndLessEnemyFieldController : public engine::Behaviour {
 public:
     static constexpr int _maxItemsPerPart = 8;
+    // A part is recycled once its right edge is this far left of the screen's left edge.
+    static constexpr float kPartMargin = 0.15f;
+    // The strip's pieces wrap this far left of the screen, at this fixed speed.
+    static constexpr float kBackgroundMargin = 1.0f;
+    static constexpr float kBackgroundSpeed = 0.8f;
+    static constexpr float kBatsDelay = 2.0f;
+    // Above this many seconds left the searched objects are shared among the parts still to come.
+    static constexpr float kSpreadAboveSeconds = 40;
 
     void Reflect(engine::FieldVisitor& f) override;
+    void Update() override;
 
     // --- set by the game when its scene is made ---
     void SetAreEnemiesBig(bool value) { _areEnemiesOnFieldBig = value; }
@@ -44,11 +55,12 @@ public:
         _inactiveAnimationName = inactiveAnimationName;
     }
 
-    // --- the game's calls ---
-    // After the search frame has drawn its types: the pools and the parts on the field.
+    // --- the game's calls, in this order ---
+    // After the search frame has drawn its types: the start part and two parts filled behind it.
     void InitEndlessEnemyField();
-    // Where the game puts the camera for its briefing.
+    // Where the camera stands for the briefing: its right screen edge on the second part's right edge.
     engine::Vector3 GetBriefingCameraTarget() const;
+    // Also the heroine's sneak clip events: the field pauses within each sneaking step.
     void StartMovingWorld() { _worldCanMoving = true; }
     void StopMovingWorld() { _worldCanMoving = false; }
     // The search clock of the spreading of ingredients starts.
@@ -56,32 +68,64 @@ public:
 
     // --- what the game, the heroine and the ingredient objects read ---
     bool IsAnyEnemiesActivated() const;
+    // Whether the enemy stands on a point of a part now on the field (pooled enemies are inert).
+    bool IsEnemyOnActivePart(const Enemy* enemy) const;
     bool WorldCanMoving() const { return _worldCanMoving; }
     float StartSearchTime() const { return _startSearchTime; }
     // The columns of every part put on the field, left to right as they came; the heroine walks them.
     std::vector<engine::Ref<FieldPartColumn>>& ActiveColumns() { return _activeColumns; }
     const std::vector<engine::Ref<EnemyFieldPart>>& ActiveParts() const { return _activePartsOfMInefield; }
+    const std::vector<engine::Ref<EnemyFieldPart>>& PartsPool() const { return _partsOfField; }
     std::vector<engine::Ref<Enemy>>& EnemiesPool() { return _enemiesPool; }
     engine::Transform* EnemiesPoolParent() const { return _enemiesPoolParent.Get(); }
     std::vector<engine::Ref<engine::GameObject>>& IngrediensPool() { return _ingredientsPool; }
     engine::Transform* IngredientsPoolParent() const { return _ingredientsPoolParent.Get(); }
     std::vector<engine::Ref<engine::GameObject>>& IngredientsOnField() { return _ingredientsOnField; }
-    // Every enemy put on a point since the field started.
+    // Every enemy put on a point since the field started; a pooled one stays in it.
     std::vector<engine::Ref<Enemy>>& AllEnemiesOnField() { return _allEnemiesOnField; }
     engine::Transform* EnemyFieldEnterPoint() const { return _enemyFieldEnterPoint.Get(); }
     const std::vector<game::Name>& SimpleIngredients() const { return *_simpleIngredients; }
     RandomList<game::Name>& RandomIngredients() { return _randomIngredients; }
     // The width of the first pooled part.
     float PartWidth() const;
+    float WorldMovingSpeed() const { return _worldMovingSpeed; }
+
+    // --- the steps, public for their tests ---
+    // Spreads searched objects and decoys over a new part (eight in all).
+    void SpawnIngredientOnPart(EnemyFieldPart* currentFieldPart, bool firstPart);
+    // How many searched objects a new part carries, from the search time left (scaled time).
+    int SearchedObjectsForNewPart(bool firstPart) const;
+    // The search time left less the field's stops within the sneaking steps to come.
+    static float CorrectedSearchLeft(float searchLeft, float sneakClip, float sneakStill);
+    // The unfound types a part carries: a share of them while more than 40 s are left for two parts
+    // or more, else all.
+    static int SearchedShare(int unfound, float searchLeft, float sneakClip, float sneakStill, float speed,
+                             float partWidth);
+    void TurnOnBats();
 
     // Appends the children of `parent`, in child order.
     static void InitializeListFromParentTransform(std::vector<engine::Ref<engine::GameObject>>& list,
                                                   engine::Transform* parent);
     static void InitializeListFromParentTransform(std::vector<engine::Ref<Enemy>>& list, engine::Transform* parent);
+    // The first element, in list order, at the largest world x.
+    static EnemyFieldPart* GetRightestObjectFromList(const std::vector<engine::Ref<EnemyFieldPart>>& objectsList);
+    static engine::GameObject* GetRightestObjectFromList(const std::vector<engine::Ref<engine::GameObject>>& objectsList);
+    // Authoring: every transform of the list grows by 1.2.
+    void ResizeIngredient();
 
 private:
-    // One object of every searched and every decoy type, on the part.
-    void SpreadEveryType(EnemyFieldPart* part);
+    void EnemyFieldPartsUpdate();
+    void UpdateBackground();
+    void RecyclePart(EnemyFieldPart* part);
+    // A part drawn from those of the pool that are not in `previousParts`, taken out of the pool.
+    EnemyFieldPart* GetRandomEnemyFieldPart(const std::vector<engine::Ref<EnemyFieldPart>>& previousParts);
+    // Draws a part, puts it on the field against `left` and fills it.
+    EnemyFieldPart* AddPartAfter(EnemyFieldPart* left, bool firstPart);
+    static void PlaceAgainst(engine::Transform* next, float next_width, const engine::Transform* left,
+                             float left_width);
+    static float Width(const EnemyFieldPart* part);
+    static float RightEdge(const EnemyFieldPart* part);
+    static int LastFreeIndex(const EnemyFieldPart* part);
 
     engine::Ref<HiddenObjectScene> _mainHiddenObjectController;
     engine::Ref<BaseFinderController> _findController;
@@ -101,6 +145,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _ingredientsOnField;
     std::vector<engine::Ref<FieldPartColumn>> _activeColumns;
     std::vector<engine::Ref<EnemyFieldPart>> _activePartsOfMInefield;
+    RandomList<engine::Ref<EnemyFieldPart>> _randMineFieldParts{std::vector<engine::Ref<EnemyFieldPart>>{}};
     std::vector<engine::Ref<Enemy>> _allEnemiesOnField;
     std::shared_ptr<std::vector<game::Name>> _simpleIngredients = std::make_shared<std::vector<game::Name>>();
     RandomList<game::Name> _randomIngredients{_simpleIngredients};

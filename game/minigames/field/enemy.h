@@ -3,6 +3,8 @@
 // sleeping pumpkins of the forest. The field puts them on points and takes them back, the field
 // game wakes and calms them, the heroine reacts to touching an awake one; each kind does the four
 // operations its own way.
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -39,7 +41,25 @@ public:
     engine::SkeletonAnimation* EnemySkeleton() const { return _enemySkeleton.Get(); }
     engine::MeshRenderer* EnemyMeshRenderer() const { return _enemyMeshRenderer.Get(); }
 
+    // A lane point's name holds the name of its sorting layer: the first layer, in drawing order,
+    // whose name occurs in it; "Default" when none does.
+    static std::string LayerNameInName(const std::string& objectName);
+    // The layer drawn just before that one (the first layer itself when it is the first);
+    // "Default" when none occurs.
+    static std::string PreviousLayerNameInName(const std::string& objectName);
+
+    struct LayerScale {
+        const char* layer;
+        float scale;
+    };
+
 protected:
+    // The transform's scale, the same on every axis, by its lane's layer; another layer leaves it.
+    static void ScaleByLayer(engine::Transform* transform, const std::string& layerName,
+                             std::span<const LayerScale> scales);
+    // An offset drawn from −deviation to +deviation, both included.
+    float DrawDeviation() const;
+
     bool _isActivated = false;
     float _enemyDeviationX = 0;
     engine::Ref<engine::Collider2D> _enemyCollider;

@@ -4,6 +4,7 @@
 // end that pulls the camera back and opens the end-of-game window, the rule that wakes the enemy
 // nearest ahead of the heroine after 7 s of quiet, the default answer to taps on enemies, and the
 // search-time penalty. Every tween the game starts dies with the scene.
+#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -37,7 +38,8 @@ public:
     // --- enemies ---
     // On a press on an awake enemy it sleeps again; on a sleeping one it wakes, unless another is awake.
     virtual void EnemyTouchController();
-    // The enemy nearest to a point 7 units ahead of the heroine; ties keep the earlier one.
+    // The enemy nearest to a point 7 units ahead of the heroine, among those standing on the field;
+    // ties keep the earlier one.
     virtual Enemy* GetClosestEnemy();
     // After 7 s with no enemy awake, the closest one wakes.
     void EnemyAwakeController();
@@ -59,6 +61,38 @@ protected:
     void WireFieldGame();
     // Dies with the scene.
     void Keep(engine::Tween tween);
+
+    // --- shared steps of the two games ---
+    // The first frame: the search drawn, the field laid out, the camera where the briefing starts,
+    // the heroine talking; `opening` 0.5 s later.
+    void BeginBriefing(std::function<void()> opening);
+    // A voice line; the seconds it has left.
+    static float Say(const char* line);
+    // The heroine's talking mouth (her animator's layer 1).
+    void SetMouth(bool talking);
+    // The camera to 4.3 right of the heroine over the seconds of a voice line, linear.
+    engine::Tween MoveCameraToHeroine(float seconds);
+    // Her mouth still, she walks and the field scrolls.
+    void StartWalk();
+    // The logo panel down, the search clock of the field on, the dial in and counting.
+    void StartSearch();
+    // Unless the game is won or the heroine is outside the field or down: taps on enemies, then
+    // the wake rule.
+    void UpdateEnemies();
+    // A wolf or an owl every 8 or 9 s, the first on the first frame; false after a win, when the
+    // frame's work ends.
+    bool UpdateScaryAmbience();
+    // On a press on an "Enemy" collider: the tap sound, then the enemy `enemyOf` finds for it is
+    // calmed when awake, or woken when none is awake.
+    void AnswerEnemyTap(const char* sound, const std::function<Enemy*(engine::Collider2D*)>& enemyOf);
+    // The nearest of the accepted enemies standing on the field.
+    Enemy* ClosestEnemy(const std::function<bool(const Enemy*)>& accept);
+    // The end: the heroine idle, her walk and any knock-down over; the dial stopped and parked;
+    // every collider off; every awake enemy on the field calmed, each once.
+    void StopHeroine();
+    void StopDial();
+    static void SwitchOffColliders();
+    void CalmAwakeEnemies();
 
     engine::Ref<PlompyController> _plompyCharacter;
     engine::Ref<EndLessEnemyFieldController> _fieldController;

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "game/data/extensions.h"
 #include "game/minigames/common/layer.h"
+#include "game/minigames/common/tween_stack.h"
 #include "game/minigames/field/end_less_enemy_field_controller.h"
 #include "game/minigames/field/field_part_column.h"
 #include "game/minigames/finder/base_finder_controller.h"
@@ -142,6 +143,7 @@ void PlompyController::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void PlompyController::PlompyDefeane() {
+    if (_knockDownsEnded) return;
     engine::Animator* animator = _animator.Get();
     if (!Extensions::Extensions::GetClip(animator, kGetUpState))
         engine::Debug::LogError(std::string("PlompyController: no clip \"") + kGetUpState + "\"; she gets up at once");
@@ -151,10 +153,16 @@ void PlompyController::PlompyDefeane() {
     StopMovingWorld();
     if (BaseFinderController* finder = _findController.Get()) finder->StopSearching();
     if (animator) animator->Play(kKnockDownState);
-    engine::Tweens::DelayedCall(_deafenedTime, [this, getUp] {
+    std::erase_if(_knockDownSteps, [](const engine::Tween& step) { return !step.IsActive(); });
+    _knockDownSteps.push_back(engine::Tweens::DelayedCall(_deafenedTime, [this, getUp] {
         if (engine::Animator* a = _animator.Get()) a->Play(kGetUpState);
-        engine::Tweens::DelayedCall(getUp, [this] { GetUp(); }).SetLink(this);
-    }).SetLink(this);
+        _knockDownSteps.push_back(engine::Tweens::DelayedCall(getUp, [this] { GetUp(); }).SetLink(this));
+    }).SetLink(this));
+}
+
+void PlompyController::EndKnockDowns() {
+    _knockDownsEnded = true;
+    KillPlaying(_knockDownSteps);
 }
 
 void PlompyController::GetUp() {

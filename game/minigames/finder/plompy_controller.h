@@ -6,6 +6,8 @@
 // booing sleeping pumpkin knocks her down for a while: the field and the search stop until she is
 // up again. The events of her animations play her steps and falls and pause the field at each
 // sneaking step.
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "engine/data/reflect.h"
@@ -40,6 +42,9 @@ public:
 
     // The boo of a sleeping pumpkin knocks her down.
     void PlompyDefeane();
+    // The game is over: a pending knock-down or get-up step dies and later boos knock her down no
+    // more, so nothing restarts the field and the search behind the end window.
+    void EndKnockDowns();
     // Animation events, and the knock-down: the field stops or moves, her walk pauses with it.
     void StopMovingWorld();
     void StartMovingWorld();
@@ -96,6 +101,8 @@ private:
     float _maxDelta = 1.5f;
     engine::Tween _walking;
     bool _walkStarted = false;
+    std::vector<engine::Tween> _knockDownSteps;
+    bool _knockDownsEnded = false;
     float _lastPlompyDeafinedTime = 0;
 };
 

@@ -1,23 +1,22 @@
 #include "game/minigames/pumpkin_forest/pumpkin_mine_field_controller.h"
 
-#include "engine/anim/animator.h"
-#include "engine/core/game_object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
+#include "audio/audio_controller.h"
+#include "audio/audio_controller_base.h"
+#include "audio/language_audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/tween/tweens.h"
-#include "game/minigames/common/time_controller.h"
 #include "game/minigames/field/end_less_enemy_field_controller.h"
-#include "game/minigames/finder/base_finder_controller.h"
-#include "game/minigames/finder/plompy_controller.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kWalkTrigger = "walk";
-constexpr const char* kIdleState = "idle";
-const engine::Vector3 kShownDial{533, -90, 0};
-const engine::Vector3 kParkedDial{533, 110, 0};
-constexpr float kDialSlideSeconds = 1;
+constexpr const char* kFirstLine = "kx-59";
+constexpr const char* kSearchLine = "kx-60";
+constexpr const char* kLastLine = "kx-61";
+// The laughs of the three skins.
+constexpr const char* kLaughs[] = {"tikva 1", "tikva 2", "tikva 3"};
+constexpr float kSearchAfterWalk = 1.5f;
+constexpr float kPauseBetweenLines = 1;
 }  // namespace
 
 void PumpkinMineFieldController::Awake() {
@@ -29,46 +28,49 @@ void PumpkinMineFieldController::Awake() {
     }
 }
 
-// The briefing, first cut: straight to the walk and the search.
+// ---- the briefing ----
+
 void PumpkinMineFieldController::Start() {
-    BaseFinderController* finder = _findController.Get();
-    EndLessEnemyFieldController* field = _fieldController.Get();
-    if (finder) finder->InitFindController();
-    if (field) field->InitEndlessEnemyField();
-    if (engine::Camera* camera = engine::Camera::Main(); camera && field)
-        camera->GetTransform()->SetPosition(field->GetBriefingCameraTarget());
-    if (PlompyController* plompy = _plompyCharacter.Get())
-        if (auto* animator = plompy->GetComponent<engine::Animator>()) animator->SetTrigger(kWalkTrigger);
-    if (field) field->StartMovingWorld();
-    if (finder) Keep(finder->ShowSearchedTypes());
-    if (field) field->StartCountMovingTime();
-    if (TimeController* dial = TimeController::Instance()) {
-        dial->ShowTimer(kShownDial, kDialSlideSeconds);
-        dial->StartCount(_searchDuration);
-    }
+    BeginBriefing([this] { OpenBriefing(); });
 }
+
+void PumpkinMineFieldController::OpenBriefing() {
+    QLM::AudioController::PlaySound("noch", QLM::StreamGroup::AMBIENT, 0.1f, true);
+    QLM::AudioController::PlaySound("forest_music", QLM::StreamGroup::MUSIC, 0.2f, true);
+    QLM::AudioController::PlaySound("sleeping_pumpkins", QLM::StreamGroup::FX, 0.1f, true);
+    Keep(MoveCameraToHeroine(Say(kFirstLine)).OnComplete([this] {
+        StartWalk();
+        Keep(engine::Tweens::DelayedCall(kSearchAfterWalk, [this] { SearchLines(); }));
+    }));
+}
+
+void PumpkinMineFieldController::SearchLines() {
+    StartSearch();
+    SetMouth(true);
+    const engine::AudioClip* clip = QLM::LanguageAudio::GetSoundByName(kSearchLine);
+    engine::Tweens::DelayedCall(clip ? clip->Length() : 0, [this] { SetMouth(false); }).SetLink(this);
+    Keep(engine::Tweens::DelayedCall(Say(kSearchLine) + kPauseBetweenLines, [this] {
+        SetMouth(true);
+        Keep(engine::Tweens::DelayedCall(Say(kLastLine), [this] { SetMouth(false); }));
+    }));
+}
+
+// ---- every frame ----
 
 void PumpkinMineFieldController::Update() {
-    if (_timeIsOver || _winThisGame) return;
-    const PlompyController* plompy = _plompyCharacter.Get();
-    if (!plompy || !plompy->IsPlompyEnteredEnemyField() || plompy->IsPlompyDeafened()) return;
-    EnemyTouchController();
-    EnemyAwakeController();
+    if (_timeIsOver) return;
+    if (UpdateScaryAmbience()) UpdateEnemies();
 }
 
+// ---- the end ----
+
 void PumpkinMineFieldController::EndThisGame() {
-    if (PlompyController* plompy = _plompyCharacter.Get()) {
-        if (auto* animator = plompy->GetComponent<engine::Animator>()) animator->Play(kIdleState);
-        if (engine::Transform* parent = plompy->ParentTransform()) engine::Tweens::Kill(parent);
-    }
-    if (TimeController::IsExist()) {
-        TimeController* dial = TimeController::Instance();
-        dial->StopCount();
-        dial->HideTimer(kParkedDial, kDialSlideSeconds);
-    }
+    StopHeroine();
+    CalmAwakeEnemies();
+    StopDial();
     if (EndLessEnemyFieldController* field = _fieldController.Get()) field->StopMovingWorld();
-    for (engine::Collider2D* collider : engine::GameObject::FindObjectsOfType<engine::Collider2D>())
-        collider->GetGameObject()->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    for (const char* laugh : kLaughs) QLM::AudioControllerBase::StopSound(laugh);
+    SwitchOffColliders();
     HiddenObjectScene::EndThisGame();
 }
 

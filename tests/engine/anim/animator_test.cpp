@@ -277,6 +277,51 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     fs::remove_all(dir);
 }
 
+// A pumpkin's jump follows its "jumpSpeed": the pace changes when the value does, mid-pass.
+TEST_F(AnimatorTest, AStateWhoseSpeedFollowsAParameterChangesPaceWithIt) {
+    ScopedLogCapture log;
+    auto controller = AnimatorController::FromJson(Json::parse(R"({
+        "parameters": [{"name": "jumpSpeed", "type": "Float", "default": 1}, {"name": "hit", "type": "Trigger"}],
+        "clips": [{"name": "atack", "length": 1.0, "events": [{"time": 0.75, "function": "Hit"}]}],
+        "layers": [{"name": "Base", "states": [
+            {"name": "atack", "clip": "atack", "speed": 2, "speedParameter": "jumpSpeed"},
+            {"name": "idel", "speedParameter": "jumpSped"},
+            {"name": "atack2", "clip": "atack", "speedParameter": "hit"}]}]})"),
+                                                   "AngryPumpkin.controller.json");
+    ASSERT_NE(controller, nullptr);
+    // A name that is no Float parameter is logged, and that state plays at its own speed.
+    std::vector<std::string> warnings;
+    for (const auto& e : log.entries)
+        if (e.type == LogType::Warning) warnings.push_back(e.message);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "AngryPumpkin.controller.json: state 'idel' takes its speed from 'jumpSped', which is no "
+                            "Float parameter; it plays at its own speed",
+                            "AngryPumpkin.controller.json: state 'atack2' takes its speed from 'hit', which is no "
+                            "Float parameter; it plays at its own speed"}));
+    animator_->SetRuntimeAnimatorController(controller.get());
+    auto normalized = [&] { return animator_->GetCurrentAnimatorStateInfo(0).normalizedTime; };
+
+    animator_->Play("atack", 0, 0);
+    animator_->SetFloat("jumpSpeed", 0.25f);  // 2 × 0.25: half the clip's pace
+    Frames(2);
+    EXPECT_FLOAT_EQ(normalized(), 0.125f);
+    EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).speedMultiplier, 0.25f);
+    animator_->SetFloat("jumpSpeed", 1.5f);  // three times the pace from here on
+    Frames(1);
+    EXPECT_FLOAT_EQ(normalized(), 0.5f);
+    EXPECT_TRUE(log_->calls.empty());
+    Frames(1);
+    EXPECT_EQ(log_->calls, std::vector<std::string>{"Hit"});
+
+    for (const char* own_speed : {"idel", "atack2"}) {
+        SCOPED_TRACE(own_speed);
+        animator_->Play(own_speed, 0, 0);
+        Frames(2);
+        EXPECT_FLOAT_EQ(normalized(), 0.25f);
+        EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).speedMultiplier, 1);
+    }
+}
+
 TEST_F(AnimatorTest, AControllerMadeWhereTheOldOneLivedIsBoundAfresh) {
     animator_->Play("walk", 0, 0);
     // The new controller has no layers and no parameters; the animator was built for two layers.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/anim/anim_module.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/bone_follower.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -202,6 +204,87 @@ TEST_F(SkeletonAnimationTest, DataMadeWhereTheOldDataLivedIsNotTakenForIt) {
     EXPECT_TRUE(skeleton_->GetSkeleton()->Bones().empty());
     Frames(2);
     EXPECT_TRUE(skeleton_->Drawing().empty());
+}
+
+
+// ---- driven by an animator ----
+
+// A grave's zombie: "lying" keeps the body down, "up" raises it by 2 in 1 s, "idle" loops. The
+// animator's states play clips of the same names; "wave" has no skeleton animation.
+constexpr const char* kZombieSkeleton = R"({
+  "bones": [{"name": "root"}, {"name": "Body", "parent": "root", "y": 1}],
+  "slots": [{"name": "body", "bone": "Body", "attachment": "body"}],
+  "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "Zombie"}}}}],
+  "animations": [
+    {"name": "lying", "duration": 1.0, "bones": {"Body": [{"time": 0, "y": -2}, {"time": 1, "y": -2}]}},
+    {"name": "up", "duration": 1.0, "bones": {"Body": [{"time": 0, "y": -2}, {"time": 1, "y": 0}]}},
+    {"name": "idle", "duration": 2.0, "bones": {"Body": [{"time": 0, "y": 0}, {"time": 2, "y": 0}]}}
+  ]
+})";
+constexpr const char* kZombieController = R"({
+  "clips": [{"name": "lying", "length": 1.0, "loop": true}, {"name": "up", "length": 1.0},
+            {"name": "idle", "length": 2.0, "loop": true}, {"name": "wave", "length": 1.0}],
+  "layers": [{"name": "Base Layer", "default": "lying", "states": [
+    {"name": "lying", "clip": "lying"}, {"name": "up", "clip": "up", "transitions": [{"to": "idle", "exitTime": 1.0}]},
+    {"name": "idle", "clip": "idle"}, {"name": "wave", "clip": "wave"}]}]
+})";
+
+class AnimatorSkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAnimModule();
+        data_ = SkeletonData::FromJson(Json::parse(kZombieSkeleton), "zombie");
+        controller_ = AnimatorController::FromJson(Json::parse(kZombieController), "zombie");
+        GameObject* go = GameObject::Create("Zombie");
+        animator_ = go->AddComponent<Animator>();
+        animator_->SetRuntimeAnimatorController(controller_.get());
+        skeleton_ = go->AddComponent<SkeletonAnimation>();
+        skeleton_->SetFollowAnimator(true);
+        skeleton_->SetSkeletonDataAsset(data_.get());
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Loop::Step(0.125f);
+    }
+    float BodyY() const { return skeleton_->Drawing().front().position.y; }
+    std::string Playing() const { return skeleton_->GetAnimationState()->GetCurrent(0)->AnimationName(); }
+
+    std::unique_ptr<SkeletonData> data_;
+    std::unique_ptr<AnimatorController> controller_;
+    Animator* animator_ = nullptr;
+    SkeletonAnimation* skeleton_ = nullptr;
+};
+
+TEST_F(AnimatorSkeletonTest, TheSkeletonPlaysTheClipOfEveryStateItsAnimatorEnters) {
+    Frames(1);
+    EXPECT_EQ(Playing(), "lying");
+    EXPECT_NEAR(BodyY(), -1, 1e-4);
+    animator_->Play("up");
+    Frames(4);
+    EXPECT_EQ(Playing(), "up");
+    EXPECT_NEAR(BodyY(), 0, 0.15f);  // half way up
+    Frames(5);
+    EXPECT_EQ(Playing(), "idle");  // the animator's own transition
+    EXPECT_NEAR(BodyY(), 1, 1e-4);
+    animator_->Play("wave");  // no such skeleton animation: the track stays
+    Frames(2);
+    EXPECT_EQ(Playing(), "idle");
+    animator_->Play("up", 0, 0.5f);  // entered half way: the skeleton starts there too
+    Frames(1);
+    EXPECT_NEAR(BodyY(), 0.25f, 0.01f);
+    animator_->Play("up", 0, 0);  // a re-entry restarts it
+    Frames(1);
+    EXPECT_NEAR(BodyY(), -0.75f, 0.01f);
+    animator_->SetSpeed(2);  // the animator's speed runs the skeleton
+    Frames(2);
+    EXPECT_NEAR(BodyY(), 0.25f, 0.01f);
+}
+
+TEST_F(AnimatorSkeletonTest, WithoutFollowingTheAnimatorTheTracksAreTheCodes) {
+    skeleton_->SetFollowAnimator(false);
+    Frames(1);
+    animator_->Play("up");
+    Frames(2);
+    EXPECT_EQ(skeleton_->GetAnimationState()->GetCurrent(0), nullptr);
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include <memory>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/data/resources.h"
+#include "engine/platform/application.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sdl/painter.h"
 #include "support/render_fixture.h"
 #include "support/software_screen.h"
+#include "support/temp_folder.h"
 
 namespace engine::sdl {
 namespace {
@@ -135,6 +139,31 @@ TEST_F(WorldPainterTest, AMissingPictureIsARoundedBoxInItsNamesColourWithTheName
     for (int x = 80; x < 240; ++x)
         if (At(x, 120) != inside) ++ink;
     EXPECT_GT(ink, 10) << "the name is written across the middle";
+}
+
+TEST_F(WorldPainterTest, ASkeletonDrawsTheSpriteOfEachShownAttachmentAtItsBone) {
+    testsupport::TempFolder assets{"potionshop-painter-skeleton"};
+    assets.Write("Body.sprite.json", R"({"size": [100, 100]})");  // no picture: a placeholder of 1 × 1 unit
+    Application::SetAssetsPath(assets.Root().string());
+    auto data = SkeletonData::FromJson(Json::parse(R"({
+      "bones": [{"name": "root"}, {"name": "Body", "parent": "root", "x": 0.6}],
+      "slots": [{"name": "body", "bone": "Body", "attachment": "body"}],
+      "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "Body"}}}}]})"),
+                                       "test");
+    auto* skeleton = MakeObject("Pumpkin")->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonDataAsset(data.get());
+    Draw();
+    Color32 fill = Opaque(Painter::PlaceholderColor("Body"));
+    Color32 inside = At(180, 80);  // the box spans x 170..270: on its bone, not on the object
+    EXPECT_NEAR(inside.r, fill.r, 2);
+    EXPECT_NEAR(inside.g, fill.g, 2);
+    EXPECT_NEAR(inside.b, fill.b, 2);
+    EXPECT_EQ(At(150, 120), Opaque(kBackground));
+    skeleton->GetSkeleton()->SetAttachment("body", "");
+    Draw();
+    EXPECT_EQ(At(180, 80), Opaque(kBackground));
+    Resources::UnloadAll();
+    Application::SetAssetsPath("");
 }
 
 TEST(PlaceholderColorTest, IsSteadyPerNameDiffersBetweenNamesAndStaysLight) {

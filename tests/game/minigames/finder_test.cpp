@@ -28,7 +28,7 @@ protected:
     void Reopen() {
         engine::SceneManager::Shutdown();
         engine::Tweens::Reset();
-        OpenForest();
+        OpenFrame();
     }
     static bool Searched(Name type) {
         for (const auto& e : Finder()->IngredientsToFind())
@@ -81,6 +81,7 @@ TEST_F(FinderTest, SetUpSearchesSevenDistinctTypesAndSpreadsTheEightOthersAsDeco
 }
 
 TEST_F(FinderTest, AMissingLogoIsLoggedAndItsTypeIsNotSearched) {
+    ServeFrame();
     engine::SceneFile::InstallSceneSource();
     ASSERT_TRUE(engine::SceneFile::LoadBuildList());
     ASSERT_TRUE(engine::SceneManager::LoadScene(kForest));  // made, not yet started
@@ -173,7 +174,7 @@ TEST_F(FinderTest, TapsOnTheField) {
 }
 
 TEST_F(FinderTest, ABookedTypeIsTickedAndItsObjectGoesBackToThePool) {
-    OpenForest();
+    OpenFrame();
     const Name type = StillSearched(0);
     engine::GameObject* go = OnField(type);
     Tap(go);
@@ -191,7 +192,7 @@ TEST_F(FinderTest, ABookedTypeIsTickedAndItsObjectGoesBackToThePool) {
 }
 
 TEST_F(FinderTest, AllFoundComesOnceAfterTheLastBooking) {
-    OpenForest();
+    OpenFrame();
     int raised = 0;
     bool allBookedThen = false;
     Finder()->OnAllElementsFoundEvent.Add(engine::Action<>::Bound(Finder(), [&] {
@@ -212,7 +213,7 @@ TEST_F(FinderTest, AllFoundComesOnceAfterTheLastBooking) {
 // A hinted object flies at once and its flight's end call comes 0.5 s after its booking: when it and
 // a plain object are booked in one frame, both end calls come after the last booking.
 TEST_F(FinderTest, AllFoundComesOnceWhenTheLastTwoTypesAreBookedInOneFrame) {
-    OpenForest();
+    OpenFrame();
     int raised = 0;
     Finder()->OnAllElementsFoundEvent.Add(engine::Action<>::Bound(Finder(), [&] { ++raised; }));
     const Name hinted = StillSearched(0), plain = StillSearched(1);
@@ -244,7 +245,7 @@ TEST_F(FinderTest, AllFoundComesOnceWhenTheLastTwoTypesAreBookedInOneFrame) {
 }
 
 TEST_F(FinderTest, TheHintTargetsTheFirstWantedObjectInsideTheScreen) {
-    OpenForest();
+    OpenFrame();
     const Name first = StillSearched(0), second = StillSearched(1);
     engine::GameObject* a = OnField(first);
     engine::GameObject* b = OnField(second);
@@ -271,7 +272,7 @@ TEST_F(FinderTest, TheHintTargetsTheFirstWantedObjectInsideTheScreen) {
 }
 
 TEST_F(FinderTest, AHintComesAfterFiveQuietSecondsAndAHintedObjectFliesAtOnce) {
-    OpenForest();
+    OpenFrame();
     Seconds(4.9f);
     auto hinted = [] {
         for (const auto& ref : Field()->IngredientsOnField())

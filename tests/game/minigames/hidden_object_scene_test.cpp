@@ -10,40 +10,27 @@
 #include "game/minigames/common/time_controller.h"
 #include "game/minigames/field/enemy.h"
 #include "game/minigames/finder/plompy_controller.h"
-#include "game/minigames/pumpkin_forest/pumpkin_mine_field_controller.h"
 #include "minigames_fixture.h"
 
 namespace game {
 namespace {
 
-// An enemy that only keeps its state.
-class StubEnemy : public Enemy {
-public:
-    void ResetEnemy() override { _isActivated = false; }
-    void SetEnemyToPointOnField(engine::Transform*) override {}
-    void ActivateEnemy() override {
-        _isActivated = true;
-        ++wakes;
-    }
-    void DeactivateEnemy() override { _isActivated = false; }
-    int wakes = 0;
-};
-
 class HiddenObjectSceneTest : public testing::MiniGamesTest {
 protected:
     void SetUp() override {
         MiniGamesTest::SetUp();
-        OpenForest();
-        game = engine::GameObject::FindObjectOfType<PumpkinMineFieldController>();
+        OpenFrame();
+        game = engine::GameObject::FindObjectOfType<testing::FrameFieldGame>();
         heroine = game->PlompyCharacter()->GetTransform()->Position();
     }
     // An enemy on the field at the world point, offset from the heroine.
-    StubEnemy* AddEnemy(float dx, float dy) {
+    testing::TestEnemy* AddEnemy(float dx, float dy) {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
         go->SetTag("Enemy");
         go->GetTransform()->SetPosition(heroine + engine::Vector3{dx, dy, 0});
         go->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
-        auto* enemy = go->AddComponent<StubEnemy>();
+        auto* enemy = go->AddComponent<testing::TestEnemy>();
+        Field()->ActiveParts().front()->EnemyOnThisPart().emplace_back(enemy);
         Field()->AllEnemiesOnField().emplace_back(enemy);
         return enemy;
     }
@@ -51,16 +38,16 @@ protected:
         return PopUpList::Instance()->GetTransform()->Find(path)->GetGameObject();
     }
 
-    PumpkinMineFieldController* game = nullptr;
+    testing::FrameFieldGame* game = nullptr;
     engine::Vector3 heroine;
 };
 
 TEST_F(HiddenObjectSceneTest, TheEnemyToWakeIsTheNearestToAPointSevenAheadOfTheHeroine) {
     EXPECT_EQ(game->GetClosestEnemy(), nullptr);
-    StubEnemy* above = AddEnemy(7, 1);
+    testing::TestEnemy* above = AddEnemy(7, 1);
     AddEnemy(7, -1);  // as near: the earlier one wins
     EXPECT_EQ(game->GetClosestEnemy(), above);
-    StubEnemy* behind = AddEnemy(-0.5f, 0);  // 7.5 away, behind her: distance counts, not direction
+    testing::TestEnemy* behind = AddEnemy(-0.5f, 0);  // 7.5 away, behind her: distance counts, not direction
     EXPECT_EQ(game->GetClosestEnemy(), above);
     above->GetTransform()->SetPosition(heroine + engine::Vector3{7, 8, 0});
     Field()->AllEnemiesOnField()[1]->GetTransform()->SetPosition(heroine + engine::Vector3{7, -8, 0});
@@ -68,13 +55,13 @@ TEST_F(HiddenObjectSceneTest, TheEnemyToWakeIsTheNearestToAPointSevenAheadOfTheH
 }
 
 TEST_F(HiddenObjectSceneTest, AfterSevenQuietSecondsTheClosestEnemyWakesNeverWhileAnotherIsAwake) {
-    StubEnemy* near = AddEnemy(6, 0);
-    StubEnemy* far = AddEnemy(12, 3);
+    testing::TestEnemy* near = AddEnemy(6, 0);
+    testing::TestEnemy* far = AddEnemy(12, 3);
     Seconds(6.8f);  // the wake clock started when she entered the field, on the first frame
     EXPECT_EQ(near->wakes, 0);
     Seconds(0.3f);
     EXPECT_EQ(near->wakes, 1);
-    EXPECT_TRUE(game->GetComponent<PumpkinMineFieldController>()->LastEnemyActivatedTime() > 6.9f);
+    EXPECT_TRUE(game->GetComponent<testing::FrameFieldGame>()->LastEnemyActivatedTime() > 6.9f);
     Seconds(8);
     EXPECT_EQ(near->wakes + far->wakes, 1);  // awake: nobody else wakes
     near->DeactivateEnemy();
@@ -85,9 +72,25 @@ TEST_F(HiddenObjectSceneTest, AfterSevenQuietSecondsTheClosestEnemyWakesNeverWhi
     EXPECT_EQ(near->wakes, 2);
 }
 
+// A pooled enemy stays in the list of every enemy put on the field, once per placing.
+TEST_F(HiddenObjectSceneTest, OnlyEnemiesStandingOnTheFieldWakeAndTheEndCalmsEachOnce) {
+    testing::TestEnemy* pooled = AddEnemy(7, 0);  // nearest, but back in the pool
+    std::erase(Field()->ActiveParts().front()->EnemyOnThisPart(), pooled);
+    testing::TestEnemy* standing = AddEnemy(9, 0);
+    Field()->AllEnemiesOnField().emplace_back(standing);
+    EXPECT_EQ(game->GetClosestEnemy(), standing);
+    Seconds(7.1f);
+    EXPECT_EQ(pooled->wakes, 0);
+    EXPECT_EQ(standing->wakes, 1);
+    pooled->ActivateEnemy();
+    game->TimeIsOverHandler();
+    EXPECT_EQ(standing->calms, 1);
+    EXPECT_EQ(pooled->calms, 0);
+}
+
 TEST_F(HiddenObjectSceneTest, ATapPutsAnAwakeEnemyToSleepAndWakesASleepingOneOnlyWhenNoneIsAwake) {
-    StubEnemy* a = AddEnemy(1.8f, 2.0f);  // clear of the field's objects
-    StubEnemy* b = AddEnemy(1.8f, 3.2f);
+    testing::TestEnemy* a = AddEnemy(1.8f, 2.0f);  // clear of the field's objects
+    testing::TestEnemy* b = AddEnemy(1.8f, 3.2f);
     Frame();
     Tap(a->GetGameObject());
     EXPECT_TRUE(a->IsActivated());
@@ -132,7 +135,7 @@ TEST_F(HiddenObjectSceneTest, ARestartLeavesNothingOfTheOldRunBehind) {
     PopUpList::Instance()->OnRestartReward();
     EXPECT_FALSE(Playing("bats"));  // released at once, as a transition would
     Frames(2);
-    auto* next = engine::GameObject::FindObjectOfType<PumpkinMineFieldController>();
+    auto* next = engine::GameObject::FindObjectOfType<testing::FrameFieldGame>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, game);
     TimeController* dial = TimeController::Instance();

@@ -17,6 +17,7 @@ class PlompyControllerTest : public testing::MiniGamesTest {
 protected:
     // The forest made but not started: the heroine has not looked at the enter point yet.
     void LoadForest() {
+        ServeFrame();
         engine::SceneFile::InstallSceneSource();
         ASSERT_TRUE(engine::SceneFile::LoadBuildList());
         ASSERT_TRUE(engine::SceneManager::LoadScene(kForest));

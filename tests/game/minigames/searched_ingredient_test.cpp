@@ -19,7 +19,7 @@ class SearchedIngredientTest : public testing::MiniGamesTest {
 protected:
     void SetUp() override {
         MiniGamesTest::SetUp();
-        OpenForest();
+        OpenFrame();
         part = Field()->ActiveParts().front().Get();
     }
     static bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
