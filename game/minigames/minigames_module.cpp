@@ -11,6 +11,13 @@
 #include "game/minigames/finder/finder.h"
 #include "game/minigames/finder/plompy_controller.h"
 #include "game/minigames/finder/searched_ingredient.h"
+#include "game/minigames/ghost_hunt/endless_field_controller.h"
+#include "game/minigames/ghost_hunt/ghost.h"
+#include "game/minigames/ghost_hunt/ghost_waypoint.h"
+#include "game/minigames/ghost_hunt/ghosts_collection_controller.h"
+#include "game/minigames/ghost_hunt/mimic.h"
+#include "game/minigames/ghost_hunt/plompy_with_cleaner.h"
+#include "game/minigames/ghost_hunt/rear_sight.h"
 #include "game/minigames/graveyard/overwhelm_zombie_controller.h"
 #include "game/minigames/graveyard/throwing_mud_controller.h"
 #include "game/minigames/graveyard/tomb_stone.h"
@@ -24,6 +31,8 @@
 #include "game/minigames/scenery/bg_skeleton_controller.h"
 #include "game/minigames/scenery/bg_snails_controller.h"
 #include "game/minigames/scenery/enemy_moving_on_way.h"
+#include "game/minigames/scenery/parallax_background.h"
+#include "game/minigames/scenery/parallax_scrolling_background.h"
 #include "game/minigames/scenery/raven.h"
 #include "game/minigames/scenery/red_eyes_conroller.h"
 #include "game/minigames/scenery/scare_crow.h"
@@ -63,6 +72,15 @@ void RegisterMiniGamesModule() {
     TypeRegistry::Register<RedEyesConroller>("RedEyesConroller");
     TypeRegistry::Register<SpiderController>("SpiderController");
     TypeRegistry::Register<VortexPooler>("VortexPooler");
+    TypeRegistry::Register<ParallaxBackground>("ParallaxBackground");
+    TypeRegistry::Register<ParallaxScrollingBackground>("ParallaxScrollingBackground");
+    TypeRegistry::Register<GhostsCollectionController>("GhostsCollectionController");
+    TypeRegistry::Register<Ghost>("Ghost");
+    TypeRegistry::Register<GhostWaypoint>("GhostWaypoint");
+    TypeRegistry::Register<RearSight>("RearSight");
+    TypeRegistry::Register<Mimic>("Mimic");
+    TypeRegistry::Register<PlompyWithCleaner>("PlompyWithCleaner");
+    TypeRegistry::Register<EndlessFieldController>("EndlessFieldController");
 }
 
 }  // namespace game

@@ -31,11 +31,6 @@ constexpr const char* kBatsSound = "bats";
 constexpr float kBatsVolume = 0.5f;
 constexpr float kBriefingCameraZ = -10;
 constexpr float kResizeFactor = 1.2f;
-
-float SpriteWidth(const engine::GameObject* piece) {
-    const auto* sprite = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
-    return sprite ? sprite->GetBounds().Size().x : 0;
-}
 }  // namespace
 
 void EndLessEnemyFieldController::Reflect(engine::FieldVisitor& f) {
@@ -151,17 +146,27 @@ void EndLessEnemyFieldController::RecyclePart(EnemyFieldPart* part) {
 }
 
 void EndLessEnemyFieldController::UpdateBackground() {
+    ScrollStrip(_backgroundParts, kBackgroundSpeed, kBackgroundMargin);
+}
+
+void EndLessEnemyFieldController::ScrollStrip(const std::vector<engine::Ref<engine::GameObject>>& pieces, float speed,
+                                              float margin) {
     const float left = QLM::GetScreen::left();
-    const float step = kBackgroundSpeed * engine::Time::DeltaTime();
-    for (const engine::Ref<engine::GameObject>& ref : _backgroundParts) {
+    const float step = speed * engine::Time::DeltaTime();
+    for (const engine::Ref<engine::GameObject>& ref : pieces) {
         engine::GameObject* piece = ref.Get();
         if (!piece) continue;
         const auto* sprite = piece->GetComponent<engine::SpriteRenderer>();
-        if (sprite && sprite->GetBounds().Max().x + kBackgroundMargin < left)
-            if (engine::GameObject* rightest = GetRightestObjectFromList(_backgroundParts); rightest && rightest != piece)
+        if (sprite && sprite->GetBounds().Max().x + margin < left)
+            if (engine::GameObject* rightest = GetRightestObjectFromList(pieces); rightest && rightest != piece)
                 PlaceAgainst(piece->GetTransform(), SpriteWidth(piece), rightest->GetTransform(), SpriteWidth(rightest));
         piece->GetTransform()->Translate({-step, 0, 0}, engine::Space::World);
     }
+}
+
+float EndLessEnemyFieldController::SpriteWidth(const engine::GameObject* piece) {
+    const auto* sprite = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
+    return sprite ? sprite->GetBounds().Size().x : 0;
 }
 
 void EndLessEnemyFieldController::TurnOnBats() {

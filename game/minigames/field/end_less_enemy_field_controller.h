@@ -107,9 +107,18 @@ public:
     static void InitializeListFromParentTransform(std::vector<engine::Ref<engine::GameObject>>& list,
                                                   engine::Transform* parent);
     static void InitializeListFromParentTransform(std::vector<engine::Ref<Enemy>>& list, engine::Transform* parent);
+    // --- the row helpers (the ghost hunt's scroller shares them) ---
     // The first element, in list order, at the largest world x.
     static EnemyFieldPart* GetRightestObjectFromList(const std::vector<engine::Ref<EnemyFieldPart>>& objectsList);
     static engine::GameObject* GetRightestObjectFromList(const std::vector<engine::Ref<engine::GameObject>>& objectsList);
+    // `next` edge to edge right of `left`, at its height and depth.
+    static void PlaceAgainst(engine::Transform* next, float next_width, const engine::Transform* left,
+                             float left_width);
+    // The width of the object's own sprite bounds; 0 without a sprite.
+    static float SpriteWidth(const engine::GameObject* piece);
+    // One frame of a background strip: a piece whose right edge is beyond `margin` left of the
+    // screen goes against the rightmost piece, then every piece moves left at `speed`.
+    static void ScrollStrip(const std::vector<engine::Ref<engine::GameObject>>& pieces, float speed, float margin);
     // Authoring: every transform of the list grows by 1.2.
     void ResizeIngredient();
 
@@ -121,8 +130,6 @@ private:
     EnemyFieldPart* GetRandomEnemyFieldPart(const std::vector<engine::Ref<EnemyFieldPart>>& previousParts);
     // Draws a part, puts it on the field against `left` and fills it.
     EnemyFieldPart* AddPartAfter(EnemyFieldPart* left, bool firstPart);
-    static void PlaceAgainst(engine::Transform* next, float next_width, const engine::Transform* left,
-                             float left_width);
     static float Width(const EnemyFieldPart* part);
     static float RightEdge(const EnemyFieldPart* part);
     static int LastFreeIndex(const EnemyFieldPart* part);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "game/data/log.h"
+#include "game/minigames/common/local_bob.h"
 
 namespace game {
 
@@ -86,18 +87,7 @@ void EnemyMovingOnWay::OnMouseDown() {
     // Bobbing from the middle of its first pass, so from where it is.
     const float r = engine::Random::Range(0.5f, 1.0f);
     const float d = engine::Random::Range(0.5f, 0.8f);
-    const float y = self->LocalPosition().y;
-    engine::Tween bob = engine::Tweens::Virtual(y + r, y - r, d, [self = engine::Ref(self)](float value) {
-                            if (!self) return;
-                            engine::Vector3 p = self->LocalPosition();
-                            p.y = value;
-                            self->SetLocalPosition(p);
-                        })
-                            .SetTarget(self)
-                            .SetEase(engine::Ease::InOutSine)
-                            .SetLoops(-1, engine::LoopType::Yoyo)
-                            .SetLink(this);
-    bob.Goto(d / 2, true);
+    BobLocalY(self, r, d, this);
 }
 
 void EnemyMovingOnWay::SwitchLookDirectionToMoveDirection() {

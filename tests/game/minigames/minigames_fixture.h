@@ -5,6 +5,7 @@
 // world points through the main camera.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "audio/audio_controller_base.h"
@@ -114,6 +115,14 @@ protected:
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    // Frames until `done` holds, at most `seconds` of them; whether it came.
+    static bool FramesUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
     }
 
     // An empty active scene with a main camera at (0, 0, −10), size 5.
