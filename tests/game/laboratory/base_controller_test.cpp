@@ -80,6 +80,7 @@ TEST_F(BaseControllerTest, APressOnEmptySpaceKeepsWhatIsHeldAndCallsNothing) {
     probe_->LetGo();  // nothing held any more
     EXPECT_EQ(probe_->released, 1);
     EXPECT_EQ(probe_->Held(), nullptr);
+    Release({-3, -3, 0});
 }
 
 TEST_F(BaseControllerTest, ADraggedObjectSitsUnderTheFingerAtZDepthZero) {
@@ -91,6 +92,7 @@ TEST_F(BaseControllerTest, ADraggedObjectSitsUnderTheFingerAtZDepthZero) {
     EXPECT_NEAR(at.x, -1, 1e-4);
     EXPECT_NEAR(at.y, 2, 1e-4);
     EXPECT_EQ(at.z, 0);
+    Release({-1, 2, 0});
 }
 
 }  // namespace
