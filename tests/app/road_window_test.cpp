@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,22 @@ struct Road {
     std::vector<std::string> scenes;  // the pictures the road leaves, in order
 };
 
+nlohmann::json ReadSettings(const std::string& rel) {
+    std::ifstream in(std::string(POTIONSHOP_SOURCE_DIR) + "/" + rel);
+    return nlohmann::json::parse(in, nullptr, false, true);
+}
+
+// The roads start like the game: their settings are the shipped ones, with only the sound log on.
+TEST(RoadSettingsTest, TheRoadsPlayOnTheShippedSettingsWithTheSoundLogOn) {
+    nlohmann::json road = ReadSettings("tests/scenarios/road.settings.json");
+    nlohmann::json shipped = ReadSettings("assets/ProjectSettings.json");
+    ASSERT_TRUE(road.is_object());
+    ASSERT_TRUE(shipped.is_object());
+    EXPECT_EQ(road.value("audio_controller_debug", false), true);
+    road["audio_controller_debug"] = shipped.value("audio_controller_debug", false);
+    EXPECT_EQ(road, shipped);
+}
+
 // The virtual display draws in software: its worker threads only wait on one another on a busy
 // machine, so the long roads draw on one.
 class RoadWindowTest : public ::testing::Test {
@@ -38,8 +56,8 @@ void PlayInWindow(const Road& road) {
     testsupport::TempFolder data{std::string("road_window_") + road.scenario};
     fs::create_directories(data / "shots");
     Options options;
-    options.window_width = 320;
-    options.window_height = 180;
+    options.window_width = 640;
+    options.window_height = 360;
     options.seed = 1;
     options.data_dir = (data / "prefs").string();
     options.scene_shots = (data / "shots").string();
@@ -71,6 +89,13 @@ TEST_F(RoadWindowTest, AMissingIngredientBoughtAtTheStallIsBrewedInTheWindow) {
     PlayInWindow({"road-stall.scn",
                   {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "RateMeScene",
                    "PotionLaboratory", "Map", "Leprikon", "Map", "PotionLaboratory", "NewShop"}});
+}
+
+TEST_F(RoadWindowTest, AMissingIngredientWonInAMiniGameIsBrewedInTheWindow) {
+    REQUIRE_DISPLAY_OR_RERUN();
+    PlayInWindow({"road-missing-ingredient.scn",
+                  {"MainMenu", "StartCutScene", "Map", "NewShop", "PotionLaboratory", "NewShop", "RateMeScene",
+                   "PotionLaboratory", "Map", "PumpkinMineField", "Map", "PotionLaboratory", "NewShop"}});
 }
 
 TEST_F(RoadWindowTest, TheWayBackFromEverySceneIsTakenInTheWindow) {
