@@ -2,6 +2,7 @@
 
 #include "audio/audio_l10n_module.h"
 #include "audio/vibration.h"
+#include "engine/engine_reset.h"
 #include "engine/engine_types.h"
 #include "engine/platform/android_player.h"
 #include "engine/platform/simulated_notifications.h"
@@ -43,6 +44,15 @@ void RegisterAll() {
     // The player's activity and the notification plug-in, where the game's notifications look.
     engine::AndroidPlayer::Install();
     engine::SimulatedNotifications::Install(QLM::NativeNotifications::kClassPath);
+}
+
+void ResetAll() {
+    engine::ResetEngineState();
+    QLM::ResetFrameworkModule();
+    QLM::ResetAudioL10nModule();
+    QLM::ResetAdsModule();
+    QLM::ResetAnalyticsModule();
+    QLM::ResetNotificationsModule();
 }
 
 }  // namespace app

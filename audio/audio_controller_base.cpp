@@ -46,6 +46,11 @@ SafeEvent<bool>& AudioControllerBase::AdsMuteSoundsEvent() {
     return event;
 }
 
+void AudioControllerBase::Reset() {
+    S() = State{};
+    AdsMuteSoundsEvent().Clear();
+}
+
 void AudioControllerBase::EnsureStarted() {
     State& s = S();
     if (s.started) return;

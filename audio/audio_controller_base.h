@@ -67,6 +67,10 @@ public:
     // Errors always, other messages with the settings' audio debug flag.
     static void LogMessage(const std::string& msg, bool error = false);
 
+    // Back to not started: the groups are dropped and the ads sound mute has no subscriber
+    // (between tests, after the engine's objects are gone).
+    static void Reset();
+
 protected:
     static void EnsureStarted();
 };

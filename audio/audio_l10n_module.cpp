@@ -4,11 +4,13 @@
 #include "audio/audio_toggle.h"
 #include "audio/button_click_sound.h"
 #include "audio/qlm_obsolete.h"
+#include "audio/vibration.h"
 #include "engine/anim/timeline_asset.h"
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
 #include "framework/services/startup_hooks.h"
 #include "localization/init_localization.h"
+#include "localization/localization_manager.h"
 
 namespace QLM {
 
@@ -30,6 +32,12 @@ void RegisterAudioL10nModule(void (*adsMuteSounds)(bool)) {
     TimelineTypes::RegisterTrack<QLMObsolete::AudioPlayTrack>("QLMObsolete.AudioPlayTrack");
     TimelineTypes::RegisterClipAsset<QLMObsolete::AudioPlayClip>("QLMObsolete.AudioPlayClip");
     TimelineTypes::RegisterClipAsset<QLMObsolete::AudioPlayName>("QLMObsolete.AudioPlayName");
+}
+
+void ResetAudioL10nModule() {
+    AudioControllerBase::Reset();
+    Vibration::Reset();
+    LocalizationManager::Reset();
 }
 
 }  // namespace QLM

@@ -7,4 +7,9 @@ namespace QLM {
 
 void RegisterAudioL10nModule(void (*adsMuteSounds)(bool) = nullptr);
 
+// The audio engine back to not started, vibration's switch unread and localization without storage
+// or text table, all without subscribers; the start hook stays. Between tests, after the
+// framework's reset; the game never calls it.
+void ResetAudioL10nModule();
+
 }  // namespace QLM

@@ -31,6 +31,11 @@ public:
         if (it != handlers_.rend()) handlers_.erase(std::next(it).base());
         return *this;
     }
+    // Every subscriber gone (between tests).
+    void Clear() {
+        std::lock_guard<std::mutex> guard(lock_);
+        handlers_.clear();
+    }
     bool HasSubscribers() const {
         std::lock_guard<std::mutex> guard(lock_);
         return std::any_of(handlers_.begin(), handlers_.end(), [](const Handler& h) { return static_cast<bool>(h); });

@@ -36,6 +36,11 @@ GroupEvent<bool>& Vibration::OnVibroEnabled() {
     return event;
 }
 
+void Vibration::Reset() {
+    S() = {};
+    OnVibroEnabled().Clear();
+}
+
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
     EnsureState();
     if (save_settings) {

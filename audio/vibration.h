@@ -32,6 +32,8 @@ public:
 
     // 1 on, 0 off, kUnavailable; the stored switch until the first change.
     static int valid_state();
+    // The switch unread, the plug-in unreached and no subscriber (between tests).
+    static void Reset();
 
 private:
     static void EnsureState();

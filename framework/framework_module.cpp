@@ -2,19 +2,33 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/type_registry.h"
+#include "framework/scenes/buffer_manager.h"
+#include "framework/scenes/scene_links.h"
+#include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scenes_module.h"
 #include "framework/services/application_event_agent.h"
+#include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/key_listener.h"
 #include "framework/services/linker.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/obsoleted_object_component.h"
 #include "framework/services/ordered_scene_object.h"
+#include "framework/services/ordered_views_manager.h"
 #include "framework/services/pause_manager.h"
+#include "framework/services/service_fade.h"
 #include "framework/services/startup_hooks.h"
 #include "framework/services/tween_setup.h"
+#include "framework/settings/framework_config.h"
+#include "framework/settings/qlm_settings.h"
+#include "framework/store/application_info.h"
+#include "framework/store/check_version_module.h"
+#include "framework/store/external_links_manager.h"
 #include "framework/store/store_module.h"
+#include "framework/store/wait_allow_internet.h"
+#include "framework/ui/canvas_blocker.h"
 #include "framework/ui/framework_ui.h"
+#include "framework/ui/orientation_monitor.h"
 
 namespace QLM {
 
@@ -46,6 +60,29 @@ void RegisterFrameworkModule() {
                                [] { StartupHooks::Run(engine::LoadPhase::BeforeSceneLoad); });
     engine::Loop::AddRunAtLoad(engine::LoadPhase::AfterSceneLoad, "QLM.StartupHooks",
                                [] { StartupHooks::Run(engine::LoadPhase::AfterSceneLoad); });
+}
+
+void ResetFrameworkModule() {
+    SceneLoader::Reset();
+    QLMSettings::Reset();
+    ServiceFade::ResetStatics();
+    OrderedViewsManager::Reset();
+    NextFrameCall::Reset();
+    ApplicationEventAgent::ResetStatics();
+    CanvasBlocker::OnCanvasLocked().Clear();
+    CanvasBlocker::OnClick().Clear();
+    BufferManager::Reset();
+    ConstSettings::SetTrackIdSource(nullptr);
+    SceneLinks::Reset();
+    PauseManager::Reset();
+    TweenSetup::paused_tweens.reset();
+    KeyListener::Reset();
+    OrientationMonitor::Reset();
+    ExternalLinksManager::Reset();
+    FrameworkConfig::Reset();
+    ApplicationInfo::ResetCurrent();
+    CheckVersionModule::OnVersionChecked().Clear();
+    WaitAllowInternet::isUseWiFiOnly = false;
 }
 
 }  // namespace QLM

@@ -88,6 +88,13 @@ SafeEvent<Language>& LocalizationManager::TextLoadedEvent() {
     return event;
 }
 
+void LocalizationManager::Reset() {
+    Storage().reset();
+    Texts() = {};
+    LocalizationStorage::OnLanguageLoaded().Clear();
+    TextLoadedEvent().Clear();
+}
+
 void LocalizationManager::AddTextListener(const engine::Action<Language>& listener) {
     OnLanguageLoaded += listener;
     OnTextLoaded += listener;

@@ -59,6 +59,8 @@ public:
     static void set_storage(std::unique_ptr<LocalizationStorage> storage_handler);
     static const std::shared_ptr<LocalizationText>& localization_text();
     static void set_localization_text(std::shared_ptr<LocalizationText> table);
+    // No storage, no text table and no subscriber to the language and text events (between tests).
+    static void Reset();
 
     static constexpr const char* log_prefix = LocalizationStorage::log_prefix;
     static constexpr const char* earlyTryMessage =

@@ -110,4 +110,6 @@ void Loop::AddQuitHook(std::function<void()> hook) { S().quit_hooks.push_back(st
 
 bool Loop::HasQuit() { return S().quit; }
 
+void Loop::ResetQuit() { S().quit = false; }
+
 }  // namespace engine

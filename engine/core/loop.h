@@ -118,6 +118,8 @@ public:
     static void Quit();
     static void AddQuitHook(std::function<void()> hook);
     static bool HasQuit();
+    // Forgets a quit, so the loop steps again (between tests); the hooks stay.
+    static void ResetQuit();
 };
 
 }  // namespace engine

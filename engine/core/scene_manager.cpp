@@ -401,6 +401,17 @@ void SceneManager::Shutdown() {
 
 int SceneManager::KeptSceneCount() { return static_cast<int>(S().scenes.size()); }
 
+void SceneManager::Reset() {
+    Shutdown();
+    auto& s = S();
+    // Shutdown released the unloaded scenes; the survivors' scene, empty now, goes too.
+    s.scenes.clear();
+    s.dont_destroy = nullptr;
+    s.build_list.clear();
+    s.source = {};
+    s.listeners.clear();
+}
+
 void SceneManager::AddRootToActiveScene(GameObject* go) {
     if (!S().active) CreateScene("Untitled");
     AddRoot(go, S().active->handle_);

@@ -69,6 +69,9 @@ public:
     static bool HasPendingOperations();
     // Destroys every object of every scene (quit, tests).
     static void Shutdown();
+    // Shutdown, then releases every scene (the survivors' one too) and forgets the build list, the
+    // scene source and the listeners (between tests).
+    static void Reset();
     // Scenes the manager keeps: the loaded ones and the survivors' scene (and, while reports
     // about them run, the ones just unloaded).
     static int KeptSceneCount();

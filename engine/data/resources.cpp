@@ -189,4 +189,9 @@ void Resources::UnloadAll() {
     }
 }
 
+void Resources::Reset() {
+    UnloadAll();
+    S().redirects.clear();
+}
+
 }  // namespace engine

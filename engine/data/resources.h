@@ -65,6 +65,8 @@ public:
 
     // Frees every cached asset (tests).
     static void UnloadAll();
+    // UnloadAll, and drops every redirection; the registered loaders stay.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -65,6 +65,11 @@ Vector2 Physics2D::Gravity() {
 
 void Physics2D::SetGravity(const Vector2& gravity) { PhysicsWorld::World().SetGravity({gravity.x, gravity.y}); }
 
+void Physics2D::Reset() {
+    S() = Settings{};
+    PhysicsWorld::World().SetGravity(PhysicsWorld::kDefaultGravity);
+}
+
 bool Physics2D::QueriesHitTriggers() { return S().queries_hit_triggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { S().queries_hit_triggers = hit; }
 bool Physics2D::AutoSyncTransforms() { return S().auto_sync; }

@@ -46,6 +46,9 @@ public:
     // The frame's physics phase: sync, step by `deltaTime`, write dynamic bodies back, then the
     // trigger pass.
     static void Simulate(float deltaTime);
+    // The default gravity and settings again (between tests); bodies and colliders go with their
+    // objects.
+    static void Reset();
 };
 
 }  // namespace engine

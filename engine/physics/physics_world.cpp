@@ -18,7 +18,7 @@ struct Pair {
 };
 
 struct State {
-    b2World world{b2Vec2(0.0f, -9.81f)};
+    b2World world{PhysicsWorld::kDefaultGravity};
     std::vector<Collider2D*> attached;  // in attach order
     std::vector<Rigidbody2D*> bodies;   // rigid bodies with a body, in creation order
     std::map<PairKey, Pair> pairs;      // trigger pairs overlapping now

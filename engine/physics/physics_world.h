@@ -28,6 +28,7 @@ struct ColliderBinding {
 
 class PhysicsWorld {
 public:
+    static inline const b2Vec2 kDefaultGravity{0.0f, -9.81f};
     static b2World& World();
 
     // --- colliders ---

@@ -28,6 +28,8 @@ void ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
     }
 }
 
-void ScreenCapture::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+ScreenCapture::Handler ScreenCapture::SetHandler(Handler handler) {
+    return std::exchange(CurrentHandler(), std::move(handler));
+}
 
 }  // namespace engine

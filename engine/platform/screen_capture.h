@@ -12,8 +12,9 @@ public:
     using Handler = std::function<bool(const std::string& path, int superSize)>;
 
     static void CaptureScreenshot(const std::string& path, int superSize = 1);
-    // Replaces the handler; an empty one removes it.
-    static void SetHandler(Handler handler);
+    // Replaces the handler and returns the one it replaced (so it can be put back); an empty one
+    // removes it.
+    static Handler SetHandler(Handler handler);
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     }
     static void RemoveVar(const std::string& key);
     static bool HasTable() { return Buffer().has_value(); }
+    // An empty table, as at the start of a run (between tests).
+    static void Reset() { Buffer().emplace(); }
 
 private:
     static std::optional<std::unordered_map<std::string, std::any>>& Buffer();

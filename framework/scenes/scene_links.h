@@ -48,6 +48,18 @@ public:
     }
     static Language CurrentLanguage() { return currentLanguage ? currentLanguage() : Language::English; }
     static std::string GetString(const std::string& key, const std::string& def) { return getString ? getString(key, def) : def; }
+
+    // Every entry point empty again (between tests; the modules link again when they register).
+    static void Reset() {
+        isFullscreenAdVisible = nullptr;
+        subscribeAdVisibility = nullptr;
+        unsubscribeAdVisibility = nullptr;
+        showInterstitial = nullptr;
+        overrideBannerSettings = nullptr;
+        resetGameMode = nullptr;
+        currentLanguage = nullptr;
+        getString = nullptr;
+    }
 };
 
 }  // namespace QLM

@@ -27,6 +27,14 @@ void SceneLoadedReady(engine::Scene* last, engine::Scene* next) {
 
 }  // namespace
 
+void SceneLoader::Reset() {
+    SceneLoaderBase::Reset();
+    auto& l = L();
+    l.onSceneLoaded.Clear();
+    if (l.engine_hook) engine::SceneManager::RemoveListener(l.engine_hook);
+    l.engine_hook = 0;
+}
+
 SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target, float fade_duration) {
     return SceneLoaderBase::SwitchToScene(engine::EnumName(target), fade_duration);
 }

@@ -33,6 +33,9 @@ public:
         const SceneLoadedEvent& operator-=(const OnSceneLoadedDelegate& handler) const;
     };
     static constexpr SceneLoadedEvent OnSceneLoaded{};
+
+    // The switcher's reset, and the scene-loaded event without subscribers (between tests).
+    static void Reset();
 };
 
 }  // namespace QLM

@@ -38,6 +38,14 @@ SafeEvent<float>& SceneLoaderBase::LoadProgressEvent() {
     return loadProgress;
 }
 
+void SceneLoaderBase::Reset() {
+    S() = State{};
+    ScreenObscuredEvent().Clear();
+    LoadProgressEvent().Clear();
+    ResetOffers();
+    ClearLoadables();
+}
+
 // ---- switching ----
 
 SceneLoaderBase::Handler SceneLoaderBase::SwitchToScene(const std::string& target, float fade_duration) {

@@ -124,11 +124,17 @@ public:
     static std::shared_ptr<engine::Enumerator> LoadResourcesAction();
     static const std::list<LoadablePtr>& Loadables();
     static void ClearLoadables();
+
+    // Forgets the running transition, the offers, the previous and the suspended scene, the
+    // preload queue and the events' handlers (between tests). The marked offer classes stay: the
+    // modules mark them once, when they register.
+    static void Reset();
     // The preload routine.
     class LoadResources;
 
 private:
     static void RemoveOffersWhere(bool (*match)(const ISceneOffer*));
+    static void ResetOffers();
 };
 
 // Marks an offer class: the switcher creates one instance of every marked class the first time

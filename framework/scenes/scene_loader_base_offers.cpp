@@ -89,6 +89,13 @@ void SceneLoaderBase::InitializeSceneOffers() {
 
 const std::vector<SceneLoaderBase::OfferPtr>& SceneLoaderBase::Offers() { return List(); }
 
+void SceneLoaderBase::ResetOffers() {
+    auto& s = S();
+    s.offers_list.reset();
+    s.previous_scene = none_scene;
+    s.suspended_scene.clear();
+}
+
 bool SceneLoaderBase::SortByPriority(const OfferPtr& x, const OfferPtr& y) { return x->priority() < y->priority(); }
 
 void SceneLoaderBase::AddOffer(const OfferPtr& offer) {

@@ -19,6 +19,12 @@ SafeEvent<>& ApplicationEventAgent::QuitEvent() {
     return applicationQuit;
 }
 
+void ApplicationEventAgent::ResetStatics() {
+    PauseEvent().Clear();
+    FocusEvent().Clear();
+    QuitEvent().Clear();
+}
+
 void ApplicationEventAgent::OnApplicationPause(bool paused) {
     if (PauseEvent()) PauseEvent().Invoke(paused);
 }

@@ -19,6 +19,8 @@ public:
     static constexpr EventProperty<bool> OnPause{&PauseEvent, &CheckAgent};  // argument: paused
     static constexpr EventProperty<bool> OnFocus{&FocusEvent, &CheckAgent};  // argument: focused
     static constexpr EventProperty<> OnQuit{&QuitEvent, &CheckAgent};
+    // The three events without subscribers (between tests).
+    static void ResetStatics();
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

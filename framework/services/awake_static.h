@@ -20,7 +20,7 @@ public:
     static void Done(const std::string& target);
 
     static bool IsEnabled() { return enabled_; }
-    // Set once, by the first read of the settings asset.
+    // Set by the first read of the settings asset (and opened again by its reset).
     static void SetEnabled(bool enabled) { enabled_ = enabled; }
 
 private:

@@ -27,7 +27,7 @@ bool IsDesktopPlayer(engine::RuntimePlatform p) {
 
 }  // namespace
 
-void ConstSettings::SetTrackIdSource(TrackIdSource source) { TrackIds() = source; }
+void ConstSettings::SetTrackIdSource(TrackIdSource source) { TrackIds() = source ? source : &TrackIdOfCurrentRecord; }
 
 std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(Utils::GetTargetPlatform()); }
 

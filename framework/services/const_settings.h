@@ -30,7 +30,7 @@ public:
     static std::uint32_t GetVersionNumber(const std::string& version_str);
 
     // Where the iOS track id comes from: the running application's store record unless replaced
-    // (tests). Receives the application's identifier.
+    // (tests; null gives the store record back). Receives the application's identifier.
     using TrackIdSource = std::string (*)(const std::string& identifier);
     static void SetTrackIdSource(TrackIdSource source);
 };

@@ -29,6 +29,11 @@ public:
     static void AddKey(engine::KeyCode key, const Handler& on_pressed = {});
     static void RemoveKey(engine::KeyCode key);
     static const std::list<engine::KeyCode>& Keys() { return keys_to_check; }
+    // No subscriber and Escape the only key watched (between tests, once the agent is gone).
+    static void Reset() {
+        on_key_pressed.Clear();
+        keys_to_check = {engine::KeyCode::Escape};
+    }
 
     void Update() override;
 

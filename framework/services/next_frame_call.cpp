@@ -84,4 +84,12 @@ void NextFrameCall::Drain() {
     q.buffer.clear();
 }
 
+void NextFrameCall::Reset() {
+    auto& q = Q();
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
+    q.queue.clear();
+    q.buffer.clear();
+    q.pending.store(false, std::memory_order_seq_cst);
+}
+
 }  // namespace QLM

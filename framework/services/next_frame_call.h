@@ -28,6 +28,8 @@ public:
     // The per-frame drain: runs what was queued before it began, in the order of adding; what the
     // actions add runs on the following frame. Actions bound to objects that are gone are skipped.
     static void Drain();
+    // Drops whatever is queued (between tests). Main thread.
+    static void Reset();
 };
 
 }  // namespace QLM

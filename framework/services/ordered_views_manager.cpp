@@ -212,4 +212,11 @@ const std::vector<OrderedViewsManager::ViewNode>& OrderedViewsManager::Nodes() {
 
 bool OrderedViewsManager::GlobalVisible() { return S().global_visible; }
 
+void OrderedViewsManager::Reset() {
+    auto& s = S();
+    s.nodes.clear();
+    s.global_visible = true;
+    ++s.version;
+}
+
 }  // namespace QLM

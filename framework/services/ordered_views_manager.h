@@ -37,6 +37,8 @@ public:
     // Bottom to top.
     static const std::vector<ViewNode>& Nodes();
     static bool GlobalVisible();
+    // An empty stack, visible, without telling any view (between tests).
+    static void Reset();
 };
 
 }  // namespace QLM

@@ -38,6 +38,12 @@ void PauseManager::OnApplicationPause(bool pause) {
     SetPause(pause, false);
 }
 
+void PauseManager::Reset() {
+    paused = false;
+    game_paused = false;
+    PauseEvent().Clear();
+}
+
 void PauseManager::StaticAwake() {
     AwakeStatic::Done("PauseManager");
     ApplicationEventAgent::OnPause += engine::Action<bool>(&PauseManager::OnApplicationPause);

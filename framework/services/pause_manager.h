@@ -31,6 +31,9 @@ public:
     static void OnApplicationPause(bool pause);
     // Start-up hook after the first scene has loaded: follows the application pause.
     static void StaticAwake();
+    // Not paused, by nobody, and no subscriber (between tests; the time scale and the listener
+    // are the engine's to reset).
+    static void Reset();
 
     // Puts the time scale back to 0 once per frame while the pause lasts, so code that changes it
     // meanwhile is overridden in the same frame's routine phase. The engine has no fixed step: the

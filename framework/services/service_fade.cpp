@@ -199,6 +199,8 @@ engine::Coroutine ServiceFade::FadeAction(float target_alpha, float duration, co
     return {};
 }
 
+void ServiceFade::ResetStatics() { S() = State{}; }
+
 void ServiceFade::JobEnded(FadeJob* job) {
     if (S().fadeJob.get() == job) S().fadeJob.reset();
     if (job->alpha >= kVisibleBelow) return;

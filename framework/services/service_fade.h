@@ -94,6 +94,8 @@ public:
     // Each receiver in its own guard; one that throws stays registered.
     static void CallEventBeganToGetDark();
     static void CallEventBecameFullyVisible();
+    // Forgets the receivers and the running fade without calling anybody (between tests).
+    static void ResetStatics();
 
     // ---- the agent ----
     // The overlay of the agent, or null without one.

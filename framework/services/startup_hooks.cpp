@@ -32,6 +32,10 @@ void StartupHooks::Add(engine::LoadPhase phase, int order, const std::string& na
     hooks.insert(at, std::move(h));
 }
 
+void StartupHooks::Remove(const std::string& name) {
+    std::erase_if(Hooks(), [&](const Hook& h) { return h.name == name; });
+}
+
 void StartupHooks::Run(engine::LoadPhase phase) {
     auto hooks = Hooks();  // a hook may add hooks; they wait for the next launch
     for (const Hook& h : hooks) {

@@ -31,6 +31,8 @@ public:
     static void Add(engine::LoadPhase phase, int order, const std::string& name, std::function<void()> hook);
     // Runs the phase's hooks; the frame loop's start-up calls it (RegisterFrameworkModule).
     static void Run(engine::LoadPhase phase);
+    // Takes out every hook of that name (a test's own hooks, after the test).
+    static void Remove(const std::string& name);
 };
 
 }  // namespace QLM

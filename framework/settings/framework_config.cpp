@@ -58,6 +58,8 @@ const FrameworkConfigData& FrameworkConfig::Get() {
     return *current;
 }
 
+void FrameworkConfig::Reset() { Current().reset(); }
+
 void FrameworkConfig::Set(FrameworkConfigData data) {
     TrimSlash(data.android_store);
     TrimSlash(data.ios_store);

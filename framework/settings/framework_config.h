@@ -37,6 +37,8 @@ public:
     static const FrameworkConfigData& Get();
     // Replaces the configuration for the rest of the run (tests point it at their own server).
     static void Set(FrameworkConfigData data);
+    // Forgets the configuration, so the next use reads the resource anew (between tests).
+    static void Reset();
     // The stored form into `out`: fields it leaves out keep their values. False, `out` untouched,
     // when the text is not a JSON object.
     static bool Parse(const std::string& text, FrameworkConfigData& out);

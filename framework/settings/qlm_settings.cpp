@@ -16,8 +16,9 @@ constexpr const char* kSource = "QLMSettings: ProjectSettings";
 
 // Never throws: a throwing first read would leave the settings unread, and every later access
 // would read the asset again.
-QLMSettingsData* Load() {
-    auto* data = new QLMSettingsData(Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
+std::unique_ptr<QLMSettingsData> Load() {
+    auto data = std::make_unique<QLMSettingsData>(
+        Utils::CreateScriptableAsset<QLMSettingsData>(QLMSettings::kResourceName, false));
     try {
         if (auto* asset = engine::Resources::Load<engine::TextAsset>(QLMSettings::kResourceName)) {
             if (!QLMSettings::Parse(asset->Text(), *data, kSource))
@@ -32,11 +33,22 @@ QLMSettingsData* Load() {
     return data;
 }
 
+std::unique_ptr<QLMSettingsData>& Loaded() {
+    static auto* container = new std::unique_ptr<QLMSettingsData>();  // read-only once loaded
+    return *container;
+}
+
 }  // namespace
 
 const QLMSettingsData& QLMSettings::Settings() {
-    static QLMSettingsData* container = Load();  // read-only once loaded
-    return *container;
+    auto& loaded = Loaded();
+    if (!loaded) loaded = Load();
+    return *loaded;
+}
+
+void QLMSettings::Reset() {
+    Loaded().reset();
+    AwakeStatic::SetEnabled(true);
 }
 
 bool QLMSettings::Parse(const std::string& text, QLMSettingsData& out, const std::string& source) {

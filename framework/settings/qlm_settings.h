@@ -1,7 +1,7 @@
 #pragma once
 // The settings asset, loaded from the resource folder as "ProjectSettings" on first use and kept
-// for the life of the process: read once, whatever it holds. The first load also sets the
-// start-up gate's switch.
+// for the life of the process: read once, whatever it holds (tests drop it with Reset). The first
+// load also sets the start-up gate's switch.
 #include <string>
 
 #include "framework/settings/qlm_settings_data.h"
@@ -22,6 +22,10 @@ public:
     static bool Parse(const std::string& text, QLMSettingsData& out, const std::string& source = kResourceName);
     // The stored form of the asset.
     static std::string Write(const QLMSettingsData& data);
+
+    // Forgets the loaded asset and opens the gate again, so the next use reads the asset anew
+    // (between tests). A reference from Settings() does not outlive it.
+    static void Reset();
 };
 
 }  // namespace QLM

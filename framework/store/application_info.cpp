@@ -65,6 +65,8 @@ ApplicationInfo ApplicationInfo::FromJson(const engine::Json& object, const std:
     return info;
 }
 
+void ApplicationInfo::ResetCurrent() { Current().reset(); }
+
 std::optional<ApplicationInfo> ApplicationInfo::GetCurrent() {
     if (Current()) return Current();
     const std::filesystem::path cache = std::filesystem::path(engine::Application::TemporaryCachePath()) / kCacheFile;

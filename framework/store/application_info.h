@@ -41,6 +41,8 @@ struct ApplicationInfo {
 
     // The running application's record, or none.
     static std::optional<ApplicationInfo> GetCurrent();
+    // Forgets the record read, so the next GetCurrent reads anew (between tests).
+    static void ResetCurrent();
     // The platform's shipped record (Android and iPhone only), kept as the current one when found.
     static std::optional<ApplicationInfo> GetCurrentFromResources(engine::RuntimePlatform platform);
 

@@ -29,6 +29,8 @@ public:
 
     static void AddLink(IExternalLinkView* externalLink);
     static void DeleteLink(IExternalLinkView* externalLink);
+    // Forgets every wrapper (between tests, after the ordered views' reset).
+    static void Reset() { Links().clear(); }
 
 private:
     static std::vector<std::unique_ptr<ExternalLinkOrderedView>>& Links();

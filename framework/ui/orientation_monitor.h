@@ -23,6 +23,8 @@ public:
     static bool IsLandscape();
     // The orientation now is landscape left or right.
     static bool CheckLandscapeOrientation();
+    // No subscriber (between tests, once the monitor is gone).
+    static void Reset() { changed.Clear(); }
 
     void Update() override;
 

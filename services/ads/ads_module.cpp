@@ -11,16 +11,14 @@
 #include "services/ads/banner_pannel_collider.h"
 #include "services/ads/base_banner_lifecycle.h"
 #include "services/ads/interstitial_ads_offer.h"
+#include "services/ads/last_page_ad.h"
 #include "services/ads/reward_button.h"
 #include "services/ads/small_banner_lifecycle.h"
 
 namespace QLM {
 
 void RegisterAdsModule() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-
+    // Linked on every call (the framework's reset empties the links); marking twice marks once.
     SceneLinks::isFullscreenAdVisible = &AdsInterop::IsFullscreenAdVisible;
     SceneLinks::subscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged += h; };
     SceneLinks::unsubscribeAdVisibility = [](const engine::Action<bool>& h) { AdsInterop::OnFullscreenAdVisibilityChanged -= h; };
@@ -42,6 +40,13 @@ void RegisterAdsModule() {
 
     engine::AdsSdk::Install();
     engine::AdsOverlay::Install();
+}
+
+void ResetAdsModule() {
+    // The manager first: it leaves the mask's events it subscribed to.
+    AdsManager::Reset();
+    AdsInterop::Reset();
+    LastPageAd::SetLookups(LastPageAd::DefaultLookups());
 }
 
 }  // namespace QLM

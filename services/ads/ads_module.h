@@ -5,4 +5,8 @@ namespace QLM {
 // ads components, adds the ads manager's and the banner lifecycle's start-up hooks, and puts the
 // simulated ads SDK into the frame loop with its view. Calling it again changes nothing.
 void RegisterAdsModule();
+// The ads layer back to not initialised, without subscribers: no manager or banner lifecycle, the
+// mask unread, the last page's own lookups. Between tests, after the framework's reset (which
+// empties the links; registering again restores them); the game never calls it.
+void ResetAdsModule();
 }  // namespace QLM

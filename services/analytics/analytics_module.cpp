@@ -9,15 +9,18 @@
 namespace QLM {
 
 void RegisterAnalyticsModule() {
+    // Linked on every call: the framework's reset empties the links.
+    SceneLinks::resetGameMode = [] { AnalyticsManager::game_mode = 0; };
+
     static bool registered = false;
     if (registered) return;
     registered = true;
-
     StartupHooks::Add(engine::LoadPhase::BeforeSceneLoad, StartupOrder::AnalyticsEngineLog, "AnalyticsEngineLog.Subscrbe",
                       &AnalyticsEngineLog::Subscrbe);
     StartupHooks::Add(engine::LoadPhase::AfterSceneLoad, StartupOrder::AnalyticsSdkLog, "AnalyticsSdkLog.Subscribe",
                       &AnalyticsSdkLog::Subscribe);
-    SceneLinks::resetGameMode = [] { AnalyticsManager::game_mode = 0; };
 }
+
+void ResetAnalyticsModule() { AnalyticsManager::Reset(); }
 
 }  // namespace QLM

@@ -1,6 +1,7 @@
 #include "services/notifications/notifications_module.h"
 
 #include "engine/core/type_registry.h"
+#include "services/notifications/native_notifications.h"
 #include "services/notifications/notification_builder.h"
 
 namespace QLM {
@@ -11,5 +12,7 @@ void RegisterNotificationsModule() {
     registered = true;
     engine::TypeRegistry::Register<NotificationBuilder>("NotificationBuilder");
 }
+
+void ResetNotificationsModule() { NativeNotifications::Reset(); }
 
 }  // namespace QLM

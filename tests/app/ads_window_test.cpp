@@ -7,11 +7,14 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(AdsWindowTest, TheSwitchAfterTheMapWaitsUntilThePlayerClosesTheInterstitial) {
+using AdsWindowTest = AppTest;
+
+TEST_F(AdsWindowTest, TheSwitchAfterTheMapWaitsUntilThePlayerClosesTheInterstitial) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"ads_window"};
     Options options;

@@ -1,9 +1,7 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "desktop_runner.h"
@@ -14,7 +12,9 @@
 #include "engine/data/prefs.h"
 #include "engine/platform/application.h"
 #include "engine/render/texture2d.h"
+#include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
@@ -43,11 +43,10 @@ constexpr int kHeight = 240;
 // The game in a 320 × 240 window on a small scene, 100 pixels a world unit: a red picture on the
 // left, a blue button with a white text below the middle that hides the picture, and a sprite
 // whose picture is missing (a placeholder with its name on it) on the right.
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public AppTest {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("desktop_test_" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "assets/scenes");
+        AppTest::SetUp();
         fs::create_directories(root_ / "assets/Art");
         Texture2D white(16, 16, Color::White);
         ASSERT_TRUE(white.SavePNGFile((root_ / "assets/Art/White.png").string()));
@@ -78,9 +77,7 @@ protected:
         Application::SetAssetsPath((root_ / "assets").string());
         TypeRegistry::Register<Closer>("Closer");
     }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
 
     // Runs the desktop game; the screenshot it took, or null.
     std::unique_ptr<Texture2D> Run(long frames, const std::string& script = {}) {
@@ -101,7 +98,7 @@ protected:
     // Pixels from the lower left, like the screen.
     static Color32 At(const Texture2D& shot, int x, int y) { return shot.GetPixel32(x, y); }
 
-    fs::path root_;
+    testsupport::TempFolder root_{"desktop"};
     int exit_code_ = -1;
 };
 
@@ -152,8 +149,7 @@ TEST_F(DesktopTest, ClosingTheWindowQuitsTheGameAndSavesThePreferences) {
     Run(600);
     EXPECT_EQ(exit_code_, 0);
     EXPECT_LT(Time::FrameCount(), 10) << "the run ended when the window closed";
-    std::ifstream saved(root_ / "data/prefs.json");
-    auto store = nlohmann::json::parse(saved, nullptr, false);
+    auto store = nlohmann::json::parse(root_.Read("data/prefs.json"), nullptr, false);
     ASSERT_TRUE(store.is_object()) << "the store was written";
     EXPECT_EQ(store["entries"]["quit_after_frames"]["int"], 3) << "saved after the quit callbacks ran";
 }

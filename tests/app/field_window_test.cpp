@@ -10,9 +10,12 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
+
+using FieldWindowTest = AppTest;
 
 Options WindowOptions(const testsupport::TempFolder& data, const std::string& script) {
     Options options;
@@ -24,13 +27,13 @@ Options WindowOptions(const testsupport::TempFolder& data, const std::string& sc
     return options;
 }
 
-TEST(FieldWindowTest, ALostForestGamePlaysInTheWindow) {
+TEST_F(FieldWindowTest, ALostForestGamePlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"field_window_forest"};
     EXPECT_EQ(RunDesktop(WindowOptions(data, "/tests/scenarios/pumpkin_mine_field_timeout.scn")), 0);
 }
 
-TEST(FieldWindowTest, AZombieTappedWithTheMouseIsOverwhelmedInTheWindow) {
+TEST_F(FieldWindowTest, AZombieTappedWithTheMouseIsOverwhelmedInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"field_window_graveyard"};
     Options options = WindowOptions(data, "/tests/app/scenarios/graveyard_window.scn");

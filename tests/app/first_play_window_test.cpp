@@ -8,11 +8,14 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(FirstPlayWindowTest, MenuIntroAndMapPlayInTheWindow) {
+using FirstPlayWindowTest = AppTest;
+
+TEST_F(FirstPlayWindowTest, MenuIntroAndMapPlayInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"first_play_window"};
     Options options;

@@ -12,11 +12,14 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(LaboratoryWindowTest, APotionFromTheTrayToTheShopPlaysInTheWindow) {
+using LaboratoryWindowTest = AppTest;
+
+TEST_F(LaboratoryWindowTest, APotionFromTheTrayToTheShopPlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"laboratory_window"};
     Options options;

@@ -2,22 +2,20 @@
 // "Cancel" removes it, one on "OK" ends the game. The game's own resource folder, a 1280 × 720
 // window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "desktop_runner.h"
 #include "engine/core/time.h"
 #include "engine/render/texture2d.h"
+#include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color32;
 using engine::Texture2D;
 
@@ -27,15 +25,12 @@ constexpr const char* kBox = "ServiceContainer/ServiceCanvas/WarningPanel(Clone)
 // with a gap of the frame's colour at x 640.
 constexpr int kFrameX = 640, kFrameY = 200;
 
-class QuitBoxDesktopTest : public ::testing::Test {
+class QuitBoxDesktopTest : public AppTest {
 protected:
-    void SetUp() override { fs::create_directories(root_); }
-    void TearDown() override { fs::remove_all(root_); }
-
     // Runs the desktop game on the script, which first waits (with room for a slow machine) for
     // the main menu to settle and opens the box.
     std::unique_ptr<Texture2D> Run(const std::string& then) {
-        std::ofstream(root_ / "script.scn") << "wait 2.5\nexpect scene MainMenu\nkey back\nframes 20\n" << then;
+        root_.Write("script.scn", "wait 2.5\nexpect scene MainMenu\nkey back\nframes 20\n" + then);
         Options options;
         options.window_width = 1280;
         options.window_height = 720;
@@ -55,7 +50,7 @@ protected:
         return n;
     }
 
-    fs::path root_ = fs::temp_directory_path() / ("quit_box_test_" + std::to_string(::getpid()));
+    testsupport::TempFolder root_{"quit_box"};
     int exit_code_ = -1;
 };
 

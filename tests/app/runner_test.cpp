@@ -22,6 +22,7 @@
 #include "engine/platform/application.h"
 #include "headless_driver.h"
 #include "support/temp_folder.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
@@ -70,9 +71,10 @@ private:
 // The test's resource folder holds the scene "Tap": a camera, the button in the middle of the
 // screen, a target with a collider to its right, a marker without one to its left (420 px from
 // the left edge), and a hidden sign. A scenario serves its own scenes beside the script.
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public AppTest {
 protected:
     void SetUp() override {
+        AppTest::SetUp();
         Write("assets/scenes/build.json", R"({"scenes": ["Tap"]})");
         Write("assets/scenes/Tap.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -90,11 +92,6 @@ protected:
         options_.script = (root_ / "script.scn").string();
         options_.data_dir = (root_ / "data").string();
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        Resources::UnloadAll();
-    }
-
     void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
 
     // The engine's frame loop and a quit request are once a process: a test with more than one
@@ -111,12 +108,9 @@ protected:
         return code;
     }
 
-    std::string Read(const std::string& rel) {
-        std::ifstream in(root_ / rel);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Read(const std::string& rel) { return root_.Read(rel); }
 
-    testsupport::TempFolder root_{"runner_test"};
+    testsupport::TempFolder root_{"runner"};
     Options options_;
 };
 

@@ -14,6 +14,7 @@
 #include "localization/sliding_panel.h"
 #include "headless_driver.h"
 #include "support/temp_folder.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
@@ -82,9 +83,10 @@ std::string Label(const std::string& name, const std::string& id, float y, const
            more + "]}";
 }
 
-class SettingsControlsTest : public ::testing::Test {
+class SettingsControlsTest : public AppTest {
 protected:
     void SetUp() override {
+        AppTest::SetUp();
         root_.Write("assets/scenes/build.json", R"({"scenes": ["InitScene", "Settings"]})");
         root_.Write("assets/scenes/InitScene.scene.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
             "transform": {"position": [0, 0, -10]}, "components": [{"type": "Camera"}]}]})");
@@ -145,7 +147,7 @@ protected:
         TypeRegistry::Register<SettingsProbe>("SettingsProbe");
     }
 
-    testsupport::TempFolder root_{"settings_controls_test"};
+    testsupport::TempFolder root_{"settings_controls"};
 };
 
 TEST_F(SettingsControlsTest, TheControlsSwitchSoundVibrationAndLanguageByTaps) {

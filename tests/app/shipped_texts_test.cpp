@@ -7,14 +7,16 @@
 #include "headless_driver.h"
 #include "services/ads/ads_manager.h"
 #include "support/temp_folder.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(ShippedTextsTest, TheStartPreloadsTheEnglishTableWithoutWarnings) {
-    testsupport::TempFolder data("shipped_texts_test");
+using ShippedTextsTest = AppTest;
+
+TEST_F(ShippedTextsTest, TheStartPreloadsTheEnglishTableWithoutWarnings) {
+    testsupport::TempFolder data("shipped_texts");
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-    engine::ScopedLogCapture log;
     Options options;
     options.headless = true;
     options.frames = 90;  // the start scene and the first transition
@@ -25,12 +27,12 @@ TEST(ShippedTextsTest, TheStartPreloadsTheEnglishTableWithoutWarnings) {
     EXPECT_EQ(QLM::LocalizationManager::loaded_text_lang(), QLM::Language::English);
     EXPECT_EQ(QLM::LocalizationManager::GetString("quit_dialogue", ""), "Do you want to quit ?");
     EXPECT_EQ(QLM::LocalizationManager::GetString("play_btn", ""), "Play");
-    for (const auto& e : log.entries) {
+    for (const auto& e : logs.entries) {
         // The banner's place is remembered with a warning until the ads manager exists (5 s in).
         if (e.message.starts_with(QLM::AdsManager::log_tag)) continue;
         EXPECT_NE(e.type, engine::LogType::Warning) << e.message;
     }
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
+
+using ShopWindowTest = AppTest;
 
 int PlayInWindow(const std::string& scenario, const std::string& folder) {
     testsupport::TempFolder data{folder};
@@ -23,12 +26,12 @@ int PlayInWindow(const std::string& scenario, const std::string& folder) {
     return RunDesktop(options);
 }
 
-TEST(ShopWindowTest, AnOrderFromTheGreetingToTheLaboratoryPlaysInTheWindow) {
+TEST_F(ShopWindowTest, AnOrderFromTheGreetingToTheLaboratoryPlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     EXPECT_EQ(PlayInWindow("shop-order.scn", "shop_window"), 0);
 }
 
-TEST(ShopWindowTest, APotionBackFromTheLaboratoryIsDrunkAndTransformsInTheWindow) {
+TEST_F(ShopWindowTest, APotionBackFromTheLaboratoryIsDrunkAndTransformsInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     EXPECT_EQ(PlayInWindow("shop-return-eyes.scn", "shop_window_return"), 0);
 }

@@ -9,11 +9,14 @@
 #include "runner.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
 
-TEST(StallWindowTest, AStallPurchaseFromTheMapPlaysInTheWindow) {
+using StallWindowTest = AppTest;
+
+TEST_F(StallWindowTest, AStallPurchaseFromTheMapPlaysInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     testsupport::TempFolder data{"stall_window"};
     Options options;

@@ -2,12 +2,7 @@
 // do, run by the headless runner from tests/app/scenarios/voice_lines.scn.
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "audio/audio_controller.h"
 #include "engine/core/behaviour.h"
@@ -21,6 +16,8 @@
 #include "registration.h"
 #include "headless_driver.h"
 #include "services/ads/ads_interop.h"
+#include "support/temp_folder.h"
+#include "tests/app/app_fixture.h"
 
 namespace app {
 namespace {
@@ -72,9 +69,10 @@ private:
     int first_ended_ = -1;
 };
 
-class VoiceLinesTest : public ::testing::Test {
+class VoiceLinesTest : public AppTest {
 protected:
     void SetUp() override {
+        AppTest::SetUp();
         Write("assets/scenes/build.json", R"({"scenes": ["Voice"]})");
         Write("assets/scenes/Voice.scene.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -93,7 +91,7 @@ protected:
 
     void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
 
-    testsupport::TempFolder root_{"voice_lines_test"};
+    testsupport::TempFolder root_{"voice_lines"};
 };
 
 TEST_F(VoiceLinesTest, TheSecondLineStartsWhenTheFirstEndsInEveryLanguage) {
@@ -104,18 +102,17 @@ TEST_F(VoiceLinesTest, TheSecondLineStartsWhenTheFirstEndsInEveryLanguage) {
     EXPECT_EQ(RunHeadless(options), 0);
 }
 
-TEST(AudioRegistrationTest, TheAdsLayerGetsTheSoundMuteTheAudioEngineWrites) {
-    fs::path prefs = fs::temp_directory_path() / ("audio_registration_test_" + std::to_string(::getpid()));
-    Prefs::SetStorageFolder(prefs.string());
+using AudioRegistrationTest = AppTest;
+
+TEST_F(AudioRegistrationTest, TheAdsLayerGetsTheSoundMuteTheAudioEngineWrites) {
+    testsupport::TempFolder prefs("prefs");
+    Prefs::SetStorageFolder(prefs.String());
     RegisterAll();
 
     QLM::AudioControllerBase::SetVolume(0.005f, true);
     EXPECT_TRUE(QLM::AdsInterop::MuteSounds());
     QLM::AudioControllerBase::SetVolume(1, true);
     EXPECT_FALSE(QLM::AdsInterop::MuteSounds());
-
-    Prefs::Reset();
-    fs::remove_all(prefs);
 }
 
 }  // namespace

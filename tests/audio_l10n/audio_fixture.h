@@ -1,7 +1,8 @@
 #pragma once
 // The framework fixture with a resource folder of the test's own: a settings asset written by the
-// test (the code defaults otherwise) and sound folders given as clip manifests. The engine's types,
-// the audio module and a pinned English device come with it; localization starts on demand.
+// test (the code defaults otherwise) and sound folders given as clip manifests. The audio module
+// (reset before and after each test) and a pinned English device come with it; localization
+// starts on demand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "audio/audio_controller.h"
 #include "audio/audio_l10n_module.h"
 #include "audio/audio_stream.h"
-#include "engine/engine_types.h"
 #include "engine/platform/application.h"
 #include "framework/framework_fixture.h"
 #include "localization/init_localization.h"
@@ -22,11 +22,15 @@ class AudioTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        engine::RegisterEngineTypes();
+        ResetAudioL10nModule();
         RegisterAudioL10nModule();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         root_ = UseOwnAssets();
         if (!settings_.empty()) Settings(settings_);
+    }
+    void TearDown() override {
+        FrameworkTest::TearDown();
+        ResetAudioL10nModule();
     }
 
     // The settings asset; read on first use, so write it before anything asks for a setting.
@@ -60,7 +64,7 @@ protected:
     float StepUntil(Pred done, float limit = 30) {
         float t = 0;
         while (!done() && t < limit) {
-            Step();
+            Frames(1);
             t += kFrame;
         }
         return t;

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
-#include "engine/engine_types.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -21,13 +19,8 @@ class EngineFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterEngineTypes();
         Screen::SetSize(1920, 1080);
         SceneManager::CreateScene("Test");
-    }
-
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Loop::Step(1.0f / 60.0f);
     }
 
     // An orthographic main camera at (x, y, -10).

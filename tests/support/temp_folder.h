@@ -1,33 +1,67 @@
 #pragma once
-// A fresh folder under the system's temporary folder for one test, removed with the object.
-#include <unistd.h>
+// A fresh, empty folder of its own under the system's temporary folder, removed with the object.
+// The name is made unique by mkdtemp, so tests running side by side (several processes, or
+// several folders in one test) never share one, and nothing left by an earlier run is reused.
+#include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace testsupport {
 
+// Writes a file whole, making its folders.
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The whole file; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& name)
-        : root_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+    // `what` names the folder for a reader of the temporary folder; the running test's name is
+    // added when there is one.
+    explicit TempFolder(const std::string& what = "test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("potionshop-" + Label(what) + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+        root_ = pattern;
     }
-    ~TempFolder() { std::filesystem::remove_all(root_); }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Root() const { return root_; }
+    std::string String() const { return root_.string(); }
     std::filesystem::path operator/(const std::string& rel) const { return root_ / rel; }
-    // Writes a file, making its folders.
-    void Write(const std::string& rel, const std::string& text) const {
-        std::filesystem::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) const { WriteFile(root_ / rel, text); }
+    std::string Read(const std::string& rel) const { return ReadFile(root_ / rel); }
 
 private:
+    static std::string Label(const std::string& what) {
+        std::string label = what;
+        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+            label += std::string("-") + info->test_suite_name() + "-" + info->name();
+        std::replace_if(
+            label.begin(), label.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '_'; }, '_');
+        return label.substr(0, 120);
+    }
+
     std::filesystem::path root_;
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "scoped_env.h"  // beside this header: the benchmarks include it by another path
+
 extern char** environ;
 
 namespace support {
@@ -42,21 +44,27 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
-    ::setenv("POTIONSHOP_UNDER_XVFB", "1", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The child's environment; this process gets its own back once the child is started.
+    testsupport::ScopedEnv under("POTIONSHOP_UNDER_XVFB", "1");
+    testsupport::ScopedEnv audio("SDL_AUDIODRIVER");
+    if (!std::getenv("SDL_AUDIODRIVER")) audio.Set("dummy");
     // The X, GL and desktop-bus libraries keep allocations for the life of the process that the
     // leak checker cannot tell from leaks; the drawing code's own leaks are checked by the tests
-    // that draw into memory without a window.
-    if (const char* asan = std::getenv("ASAN_OPTIONS"))
-        ::setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+    // that draw into memory without a window. Set whether or not the caller gave sanitizer options,
+    // so a sanitizer build run by hand behaves as under CTest.
+    const char* asan_options = std::getenv("ASAN_OPTIONS");
+    testsupport::ScopedEnv asan("ASAN_OPTIONS", std::string(asan_options ? asan_options : "") + ":detect_leaks=0");
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, cargs.data(), environ);
-    ::unsetenv("POTIONSHOP_UNDER_XVFB");
     if (spawned != 0) return -1;
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
+
+// Set by CTest for the whole-program run: a window test already runs in a process of its own
+// under Xvfb, so that run gains nothing from it but its time.
+inline bool WindowTestsApart() { return std::getenv("POTIONSHOP_WINDOW_TESTS_APART") != nullptr; }
 
 }  // namespace support
 
@@ -65,6 +73,7 @@ inline int RerunUnderXvfb(const std::vector<std::string>& args) {
 #define REQUIRE_DISPLAY_OR_RERUN()                                                                                    \
     do {                                                                                                              \
         if (support::UnderXvfb()) break;                                                                              \
+        if (support::WindowTestsApart()) GTEST_SKIP() << "a window test runs as a CTest entry of its own";           \
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();                                   \
         int code =                                                                                                    \
             support::RerunUnderXvfb({std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()}); \

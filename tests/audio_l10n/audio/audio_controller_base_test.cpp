@@ -20,9 +20,16 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         SharedClips({"2.0 a", "3.0 b", "1.0 c", "48.0 Loop 22 song"});
-        AudioControllerBase::OnAdsMuteSounds += [this](bool mute) { ads.push_back(mute); };
+        AudioControllerBase::OnAdsMuteSounds += record_ads_;
+    }
+    void TearDown() override {
+        AudioControllerBase::OnAdsMuteSounds -= record_ads_;
+        AudioTest::TearDown();
     }
     std::vector<bool> ads;
+
+private:
+    engine::Action<bool> record_ads_{[this](bool mute) { ads.push_back(mute); }};
 };
 
 TEST_F(AudioFrontTest, AFreshInstallHasFullVolumesNoMuteAndTheAdsSoundsOn) {
@@ -100,7 +107,7 @@ TEST_P(AudioMasterVolumeTest, SavingStoresTheVolumeSchedulesTheSaveAndSetsTheAds
     int saves = engine::Prefs::SaveCount();
 
     AudioControllerBase::SetVolume(c.volume, c.save);
-    Step();
+    Frames(1);
 
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), c.volume);
     EXPECT_EQ(engine::Prefs::HasKey(AudioControllerBase::kMainVolumePref), c.stored);
@@ -136,7 +143,7 @@ TEST_F(AudioFrontTest, AGroupVolumeReachesEverySourcePlayingOrIdleAndIsSaved) {
     engine::AudioSource* playing = SourceOf(long_one);
     engine::AudioSource* idle = SourceOf(short_one);
     EXPECT_FLOAT_EQ(idle->Volume(), 0.8f * 0.5f);  // group volume × multiplier × own volume
-    StepSeconds(1.2f);
+    Seconds(1.2f);
     ASSERT_FALSE(short_one.IsPlaying());
     std::vector<float> told;
     Group(StreamGroup::FX)->OnGroupVolumeChanged() += [&](float v) { told.push_back(v); };
@@ -149,7 +156,7 @@ TEST_F(AudioFrontTest, AGroupVolumeReachesEverySourcePlayingOrIdleAndIsSaved) {
     EXPECT_FLOAT_EQ(idle->Volume(), 0.8f * 0.5f * 0.5f);
     EXPECT_EQ(told, std::vector<float>{0.4f});
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("qlmgroupvolumeFX"), 0.5f);
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), saves + 1);
     // The sound and music sides.
     AudioControllerBase::SetMusicVolume(0.2f);
@@ -264,7 +271,7 @@ TEST_F(AudioFrontTest, StopByNameIgnoresCaseLooksIntoSequencesAndCountsEveryGrou
 TEST_F(AudioFrontTest, IsSoundPlayingLooksAtTheCurrentClipUnlessAskedForTheWholeSequence) {
     StartLocalization();
     AudioController::PlaySound(std::vector<std::string>{"b", "a"}, StreamGroup::VOICE);
-    Step();  // the sequence's first pause (0 s) lasts a frame
+    Frames(1);  // the sequence's first pause (0 s) lasts a frame
     EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("B"));
     EXPECT_FALSE(AudioControllerBase::IsSoundPlaying("a"));
     EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("a", true));
@@ -284,17 +291,17 @@ TEST_F(AudioFrontTest, TheListenerPauseHoldsSoundsButThoseThatIgnoreIt) {
     AudioControllerBase::Pause(true);
     // Started during the pause: it waits for the resume and then plays its whole clip.
     PlayingSound late = AudioController::PlaySound("c", StreamGroup::VOICE);
-    StepSeconds(1.5f);
+    Seconds(1.5f);
 
     EXPECT_FALSE(click.IsPlaying());  // played to its end through the pause
     EXPECT_TRUE(held.IsPlaying());
     EXPECT_TRUE(late.IsPlaying());
     EXPECT_FLOAT_EQ(late, 1.0f);
     AudioControllerBase::Pause(false);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_TRUE(late.IsPlaying());
     EXPECT_NEAR(held, 1.5f, 0.05f);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_FALSE(late.IsPlaying());
 }
 
@@ -304,7 +311,7 @@ TEST_F(AudioFrontTest, AGroupThatHandlesTheTimeScaleScalesItsPitches) {
     sound.Pitch(1.2f);
     Group(StreamGroup::VOICE)->SetHandleTimeScale(true);
     engine::Time::SetTimeScale(0.5f);
-    Step();
+    Frames(1);
     EXPECT_FLOAT_EQ(SourceOf(sound)->Pitch(), 0.6f);
     Group(StreamGroup::VOICE)->SetHandleTimeScale(false);
     EXPECT_FLOAT_EQ(SourceOf(sound)->Pitch(), 1.2f);

@@ -15,8 +15,13 @@ protected:
         AudioTest::SetUp();
         SharedClips({"20.0 a", "20.0 b", "60.0 m", "0.5 c"});
         StartLocalization();
-        SceneLoaderBase::OnLoadProgressChange += engine::Action<float>([this](float p) { last_progress = p; });
-        SceneLoaderBase::OnScreenObscured += engine::Action<>([this] { obscured = true; });
+        SceneLoaderBase::OnLoadProgressChange += record_progress_;
+        SceneLoaderBase::OnScreenObscured += record_obscured_;
+    }
+    void TearDown() override {
+        SceneLoaderBase::OnLoadProgressChange -= record_progress_;
+        SceneLoaderBase::OnScreenObscured -= record_obscured_;
+        AudioTest::TearDown();
     }
     // A short sound, stopped at once when it was accepted.
     static bool Accepted() {
@@ -27,6 +32,10 @@ protected:
     }
     float last_progress = 0;
     bool obscured = false;
+
+private:
+    engine::Action<float> record_progress_{[this](float p) { last_progress = p; }};
+    engine::Action<> record_obscured_{[this] { obscured = true; }};
 };
 
 TEST_F(AudioGateTest, ACoveredScreenStopsTheSoundSidesAndTheGateOpensAboveHalfTheLoad) {
@@ -39,7 +48,7 @@ TEST_F(AudioGateTest, ACoveredScreenStopsTheSoundSidesAndTheGateOpensAboveHalfTh
     bool accepted_at_or_below_half = false;
     float opened_at = -1;
     for (int frame = 0; frame < 300 && SceneLoaderBase::IsLoadingLevel(); ++frame) {
-        Step();
+        Frames(1);
         if (!obscured) {
             EXPECT_TRUE(Accepted()) << "before the screen is covered";
             continue;
@@ -103,7 +112,7 @@ TEST_F(AudioGateTest, ARoutineWaitingOnARefusedHandleResumesOnceSoundsAreAccepte
     EXPECT_TRUE(refused == PlayingSound::Empty);
     EXPECT_FLOAT_EQ(refused, 0.1f);
     waiter->StartCoroutine(waiter->WaitFor(refused));
-    Step();
+    Frames(1);
     EXPECT_FALSE(waiter->done);
 
     StepUntil([&] { return waiter->done; }, 5);

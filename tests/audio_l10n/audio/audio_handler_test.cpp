@@ -84,7 +84,7 @@ TEST_F(AudioRequestTest, TheLastLoopSettingBeforeTheStartDecides) {
     PlayingSound loop = looping.Loop(true).Start();
     EXPECT_FALSE(loop.IsSequence());  // one clip looping is a single play
     EXPECT_EQ(loop.Loops(), -1);
-    StepSeconds(3);
+    Seconds(3);
     EXPECT_TRUE(loop.IsPlaying());
     // After the start the setting reaches the sound: it ends at the end of its pass.
     looping.Loop(false);
@@ -99,7 +99,7 @@ TEST_F(AudioRequestTest, AnEmptyRequestCallsItsCompletionOnTheNextFrame) {
     PlayingSound sound = h.OnComplete([&] { ++done; }).Start();
     EXPECT_TRUE(sound == PlayingSound::Empty);
     EXPECT_EQ(done, 0);
-    Step();
+    Frames(1);
     EXPECT_EQ(done, 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(AudioRequestTest, SettersBeforeTheStart) {
 
 TEST_F(AudioRequestTest, MusicPlayedTwiceIsOneSoundThatTakesTheSecondSettings) {
     PlayingSound first = AudioControllerBase::PlayMusic("Loop 22 song", 0.32f);
-    StepSeconds(1);
+    Seconds(1);
     PlayingSound second = AudioControllerBase::PlayMusic("loop 22 song", 0.5f, false);
 
     EXPECT_TRUE(first == second);
@@ -173,7 +173,7 @@ TEST_F(AudioRequestTest, AReusedSoundKeepsItsCompletionAndGetsTheNewOne) {
                               .AllowDuplicate(false)
                               .OnComplete([&] { calls.push_back(2); })
                               .Start();
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_FALSE(reused.IsPlaying());
 }

@@ -87,7 +87,7 @@ TEST_F(AudioPlayTrackTest, AnEnglishLineIsPitchedToTheStandardAndClipsPlayInTheT
     engine::PlayableDirector* director = Director(sequence.get());
     const auto& clips = sequence->GetOutputTracks().front()->GetClips();
     auto* line = dynamic_cast<AudioPlayName*>(clips[0].asset.get());
-    Step();
+    Frames(1);
 
     AudioStream* voice = Playing(StreamGroup::VOICE, "kx-4");
     ASSERT_NE(voice, nullptr);
@@ -95,9 +95,9 @@ TEST_F(AudioPlayTrackTest, AnEnglishLineIsPitchedToTheStandardAndClipsPlayInTheT
     EXPECT_NEAR(line->Duration(), 3.0, 1e-5);
     EXPECT_EQ(Errors("LocalizationManager: Sound [missing] not found!"), 1);
 
-    StepSeconds(3.1f);
+    Seconds(3.1f);
     EXPECT_EQ(Playing(StreamGroup::VOICE, "kx-4"), nullptr);  // stopped when playback left the clip
-    StepSeconds(1.15f);                                       // about half-way through the blend-in
+    Seconds(1.15f);                                           // about half-way through the blend-in
     AudioStream* boom = Playing(StreamGroup::VOICE, "Boom");
     ASSERT_NE(boom, nullptr);
     const float weight = clips[1].WeightAt(director->Time());
@@ -159,10 +159,10 @@ TEST_F(AudioPlayTrackTest, AGameTimeSequencePausesWithTheListenerAnUnscaledOneDo
     auto game = Load(kBoom);
     auto unscaled = Load(kBoom);
     Director(game.get());
-    Step();
+    Frames(1);
     AudioStream* held = Playing(StreamGroup::FX, "Boom");
     Director(unscaled.get(), engine::DirectorUpdateMode::UnscaledGameTime);
-    Step();
+    Frames(1);
     std::vector<AudioStream*> both = {held};
     for (const auto& w : Group(StreamGroup::FX)->Elements())
         if (w.get() != held && w->src()->IsPlaying()) both.push_back(w.get());
@@ -172,7 +172,7 @@ TEST_F(AudioPlayTrackTest, AGameTimeSequencePausesWithTheListenerAnUnscaledOneDo
 
     AudioControllerBase::Pause(true);
     engine::Time::SetTimeScale(0);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
 
     EXPECT_NEAR(both[0]->src()->Time(), held_at, 1e-4);
     EXPECT_NEAR(both[1]->src()->Time(), free_at + 0.5f, 0.05f);
@@ -181,7 +181,7 @@ TEST_F(AudioPlayTrackTest, AGameTimeSequencePausesWithTheListenerAnUnscaledOneDo
 TEST_F(AudioPlayTrackTest, ADirectorDisabledMidClipStopsItsSoundsAndAPreviewPlaysNothing) {
     auto sequence = Load(kBoom);
     engine::PlayableDirector* director = Director(sequence.get());
-    Step();
+    Frames(1);
     ASSERT_NE(Playing(StreamGroup::FX, "Boom"), nullptr);
 
     director->SetEnabled(false);

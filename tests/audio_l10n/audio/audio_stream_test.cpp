@@ -45,7 +45,7 @@ TEST_F(AudioDebugStreamTest, OverlappingSoundsTakeTwoSourcesAndAThirdReusesTheFi
     EXPECT_EQ(log.Count(engine::LogType::Log), 4);  // two sources made, two plays
     EXPECT_TRUE(log.Contains("Audio ► Creating new stream on group FX"));
 
-    StepSeconds(2.1f);
+    Seconds(2.1f);
     ASSERT_FALSE(first.IsPlaying() || second.IsPlaying());
     PlayingSound third = Play("b");
     EXPECT_EQ(StreamOf(third), one);
@@ -73,7 +73,7 @@ class AudioTimeLeftTest : public AudioStreamTest, public ::testing::WithParamInt
 TEST_P(AudioTimeLeftTest, IsTheRestOfTheClipDividedByThePitch) {
     const TimeLeftCase& c = GetParam();
     PlayingSound sound = AudioControllerBase::Play(std::vector<std::string>{c.clip}).Pitch(c.pitch).Start();
-    StepSeconds(c.after);
+    Seconds(c.after);
     EXPECT_NEAR(sound, c.left, 0.02f);
 }
 
@@ -90,7 +90,7 @@ TEST_F(AudioStreamTest, AnIdleWrapperHasATenthLeftAndASequenceItsFullLengthWhere
     PlayingSound sequence = AudioController::PlaySound(std::vector<std::string>{"a", "||1", "c"});
     float full = sequence;
     EXPECT_NEAR(full, 0.1f + 2 + 1 + 1 + 2 * engine::Time::DeltaTime(), 1e-3f);
-    StepSeconds(2.5f);
+    Seconds(2.5f);
     EXPECT_FLOAT_EQ(sequence, full);
     EXPECT_FLOAT_EQ(wrapper->GetTimeLeft(), 0.1f);
     EXPECT_FLOAT_EQ(single, 0.1f);
@@ -107,7 +107,7 @@ TEST_F(AudioStreamTest, ASequenceWithAPauseAndTwoPassesCompletesOnce) {
 
     // Pass one: a (2 s), a pause of 1.5 s, b (3 s); pass two the same.
     auto at = [&](float t, const char* clip, bool playing) {
-        StepSeconds(t);
+        Seconds(t);
         SCOPED_TRACE(clip);
         ASSERT_NE(src->Clip(), nullptr);
         EXPECT_EQ(src->Clip()->Name(), clip);
@@ -120,10 +120,10 @@ TEST_F(AudioStreamTest, ASequenceWithAPauseAndTwoPassesCompletesOnce) {
     EXPECT_EQ(sound.Loops(), 1);
     at(4.0f, "b", true);  // 11.0 s
     EXPECT_EQ(completed, 0);
-    StepSeconds(2.2f);  // 13 s and the frames each step of the sequence takes
+    Seconds(2.2f);  // 13 s and the frames each step of the sequence takes
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(sound.IsPlaying());
-    StepSeconds(10);
+    Seconds(10);
     EXPECT_EQ(completed, 1);
 }
 
@@ -136,14 +136,14 @@ TEST_F(AudioStreamTest, RepetitionsCannotBeAddedToARunningSinglePlay) {
         1);
     EXPECT_FALSE(SourceOf(sound)->Loop());
     EXPECT_EQ(sound.Loops(), 0);
-    StepSeconds(2.1f);
+    Seconds(2.1f);
     EXPECT_FALSE(sound.IsPlaying());
 }
 
 TEST_F(AudioStreamTest, AFadeOutOfALoopingSoundTakesItsWholeDuration) {
     PlayingSound sound = AudioController::PlaySound("c", StreamGroup::FX, 1, true);
     StreamOf(sound)->Stop(2);
-    StepSeconds(1);
+    Seconds(1);
     EXPECT_TRUE(sound.IsPlaying());
     EXPECT_NEAR(StreamOf(sound)->volume_self(), 0.5f, 0.03f);
     float took = 1 + StepUntil([&] { return !sound.IsPlaying(); }, 2);
@@ -152,7 +152,7 @@ TEST_F(AudioStreamTest, AFadeOutOfALoopingSoundTakesItsWholeDuration) {
 
 TEST_F(AudioStreamTest, AFadeOutNeverOutlastsTheSound) {
     PlayingSound sound = Play("c");
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     StreamOf(sound)->Stop(2);
     float took = StepUntil([&] { return !sound.IsPlaying(); }, 3);
     EXPECT_LE(took, 0.4f + 2 * kFrame);
@@ -162,11 +162,11 @@ TEST_F(AudioStreamTest, ALaterFadeReplacesTheFirst) {
     PlayingSound sound = AudioController::PlaySound("c", StreamGroup::FX, 1, true);
     AudioStream* stream = StreamOf(sound);
     stream->SetSmoothVolume(4, 0, {});
-    StepSeconds(1);
+    Seconds(1);
     stream->SetSmoothVolume(1, 1, {});
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_FLOAT_EQ(stream->volume_self(), 1);
-    StepSeconds(3);
+    Seconds(3);
     EXPECT_FLOAT_EQ(stream->volume_self(), 1);
     EXPECT_TRUE(sound.IsPlaying());
 }
@@ -181,7 +181,7 @@ TEST_F(AudioStreamTest, AFadeLeftOnAnIdleSourceDoesNotStopTheNextSoundOnIt) {
 
     PlayingSound next = Play("a");
     ASSERT_EQ(StreamOf(next), stream);
-    StepSeconds(1);
+    Seconds(1);
 
     EXPECT_TRUE(next.IsPlaying());
     EXPECT_FLOAT_EQ(stream->volume_self(), 1);
@@ -206,7 +206,7 @@ TEST_F(AudioStreamTest, OnStopListenersRunBeforeTheCompletionActions) {
     std::vector<std::string> calls;
     PlayingSound sound = Play("c");
     sound.OnComplete([&] { calls.push_back("complete"); }).OnStop([&] { calls.push_back("stop"); });
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"stop", "complete"}));
 
     // A stop on request tells OnStop only.
@@ -214,7 +214,7 @@ TEST_F(AudioStreamTest, OnStopListenersRunBeforeTheCompletionActions) {
     PlayingSound other = Play("a");
     other.OnComplete([&] { calls.push_back("complete"); }).OnStop([&] { calls.push_back("stop"); });
     other.Stop();
-    StepSeconds(2.5f);
+    Seconds(2.5f);
     EXPECT_EQ(calls, std::vector<std::string>{"stop"});
 }
 
@@ -232,9 +232,9 @@ TEST_F(AudioStreamTest, CallbacksBoundToADestroyedObjectAreNotCalled) {
         ++listener->heard;
     }));
     engine::Object::Destroy(go);
-    Step();
+    Frames(1);
 
-    StepSeconds(1.1f);
+    Seconds(1.1f);
 
     EXPECT_FALSE(sound.IsPlaying());
     EXPECT_TRUE(log.entries.empty());
@@ -244,7 +244,7 @@ TEST_F(AudioStreamTest, AnExceptionInACompletionActionIsLogged) {
     PlayingSound sound = Play("c");
     int later = 0;
     sound.OnComplete([] { throw std::runtime_error("oops"); }).OnComplete([&] { ++later; });
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Audio On Complete runtime_error - oops"));
     EXPECT_EQ(later, 1);
 }
@@ -253,7 +253,7 @@ TEST_F(AudioStreamTest, ASourceDestroyedUnderItsWrapper) {
     PlayingSound sound = Play("c");
     std::shared_ptr<AudioStream> stream = Group(StreamGroup::FX)->Elements().front();
     engine::Object::Destroy(stream->src());
-    Step(2);  // gone at the end of the first frame; the wait sees it on the next
+    Frames(2);  // gone at the end of the first frame; the wait sees it on the next
 
     EXPECT_FALSE(sound.IsPlaying());  // the end monitor's wait ended and the wrapper was reset
     EXPECT_FALSE(static_cast<bool>(*stream));
@@ -275,7 +275,7 @@ TEST_F(AudioStreamTest, ACallersOwnSourceJoinsTheGroupWhileItPlays) {
     ASSERT_EQ(Group(StreamGroup::VOICE)->Elements().size(), 1u);
     EXPECT_EQ(Group(StreamGroup::VOICE)->Elements().front()->src(), own);
 
-    StepSeconds(1.1f);
+    Seconds(1.1f);
 
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(Group(StreamGroup::VOICE)->Elements().empty());

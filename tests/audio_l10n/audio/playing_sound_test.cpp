@@ -71,7 +71,7 @@ TEST_F(PlayingSoundTest, ListenersAddedAfterTheEndRunOnTheNextFrame) {
     std::vector<std::string> calls;
     sound.OnComplete([&] { calls.push_back("complete"); }).OnStop([&] { calls.push_back("stop"); });
     EXPECT_TRUE(calls.empty());
-    Step();
+    Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"complete", "stop"}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(PlayingSoundTest, TheHandleChangesTheRunningSound) {
     EXPECT_FLOAT_EQ(SourceOf(sound)->Pitch(), 0.5f);
     EXPECT_EQ(SourceOf(sound)->OutputAudioMixerGroup(), "FX mix");
     EXPECT_EQ(sound.Loops(), -1);
-    StepSeconds(5);
+    Seconds(5);
     EXPECT_TRUE(sound.IsPlaying());
 }
 

@@ -18,12 +18,6 @@ using engine::SimulatedVibrator;
 
 class VibrationTest : public testing::AudioTest {
 protected:
-    void TearDown() override {
-        engine::AndroidBridge::Reset();
-        SimulatedVibrator::Clear();
-        engine::Application::Reset();
-        AudioTest::TearDown();
-    }
     static void InstallVibrator() { SimulatedVibrator::Install(Vibration::native_class_path); }
     static const std::vector<std::int64_t>& Vibrated() { return SimulatedVibrator::Durations(); }
 };
@@ -59,7 +53,7 @@ TEST_F(VibrationTest, SwitchingOffWithSavingStoresItForTheNextRunAndTellsTheSubs
 
     Vibration::SetEnabled(false, true);
     Vibration::Vibrate(20);
-    Step();
+    Frames(1);
 
     EXPECT_FALSE(Vibration::IsEnabled());
     EXPECT_EQ(engine::Prefs::GetInt(Vibration::kEnabledPref, -1), 0);
@@ -126,10 +120,10 @@ TEST_F(VibrationTest, TheClickSoundPlaysDuringThePauseAndVibratesTwentyMilliseco
     engine::Time::SetTimeScale(0);
 
     ButtonClickSound::Play();
-    Step();
+    Frames(1);
     AudioStreamContainer* fx = Group(StreamGroup::FX);
     EXPECT_TRUE(fx->IsSoundPlaying("Button - Click"));
-    StepSeconds(0.3f);
+    Seconds(0.3f);
 
     EXPECT_FALSE(fx->IsSoundPlaying("Button - Click"));  // played to its end through the pause
     EXPECT_EQ(Vibrated(), std::vector<std::int64_t>{ButtonClickSound::kVibrationMs});

@@ -87,7 +87,7 @@ TEST_F(LanguageControlsTest, SpawningTogglesMakesOnePerFlagInTheGroup) {
     engine::Transform* parent = button->toggles_parrent.Get();
 
     button->SpawnToggles();
-    Step();
+    Frames(1);
 
     ASSERT_EQ(parent->ChildCount(), 2);
     const std::pair<const char*, L> expected[] = {{"English", L::English}, {"Russian", L::Russian}};
@@ -149,7 +149,7 @@ protected:
             "components": [{"type": "SlidingPanel", "fields": {"slide_direction": [1, 0], "Rotator": {"ref": "arrow"}}}],
             "children": [{"name": "Arrow", "id": "arrow", "transform": {"type": "RectTransform", "rotation": [0, 0, 30]}})" +
                                                            list + "]}");
-        Step();  // the first frame sets the panel up
+        Frames(1);  // the first frame sets the panel up
         return go->GetComponent<SlidingPanel>();
     }
     static float X(SlidingPanel* panel) { return panel->GetTransform()->LocalPosition().x; }
@@ -163,10 +163,10 @@ TEST_F(SlidingPanelTest, OpeningSlidesAndTurnsOverItsDurationAndScrollsToTheCurr
     EXPECT_NEAR(Arrow(panel), 0, 1e-3);
 
     panel->ShowMenu();
-    Step();
+    Frames(1);
     EXPECT_NEAR(panel->scroller->VerticalNormalizedPosition(), 0.5f, 1e-3);
     EXPECT_TRUE(panel->isMoving);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
 
     EXPECT_FALSE(panel->isMoving);
     EXPECT_NEAR(X(panel), 200, 1e-2);
@@ -177,15 +177,15 @@ TEST_F(SlidingPanelTest, OpeningSlidesAndTurnsOverItsDurationAndScrollsToTheCurr
 TEST_F(SlidingPanelTest, AClickHalfWayTurnsBackAndTakesTheWholeDurationAgain) {
     SlidingPanel* panel = Panel();
     panel->ShowMenu();
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     const float half = X(panel);
     EXPECT_NEAR(half, 100, 10);
 
     panel->ShowMenu();
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_TRUE(panel->isMoving);
     EXPECT_NEAR(X(panel), half / 2, 10);  // half the distance at the same duration: half the speed
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_FALSE(panel->isMoving);
     EXPECT_NEAR(X(panel), 0, 1e-2);
 }
@@ -210,7 +210,7 @@ TEST_F(SlidingPanelTest, APanelWithoutAListSaysSoAndStillSlides) {
     EXPECT_FLOAT_EQ(panel->GetScrollPos(0), 1);
 
     panel->ShowMenu();
-    StepSeconds(0.55f);
+    Seconds(0.55f);
     EXPECT_NEAR(X(panel), 200, 1e-2);
 }
 

@@ -22,7 +22,11 @@ protected:
         SharedClips({"1.0 click", "2.0 kx-1", "0.5 Boom"});
         LanguageClips("English", {"3.0 kx-1", "1.5 kx-2"});
         LanguageClips("Russian", {"4.0 kx-1"});
-        LocalizationManager::OnLanguageLoaded += [this](L lang) { loaded.push_back(lang); };
+        LocalizationManager::OnLanguageLoaded += record_loaded_;
+    }
+    void TearDown() override {
+        LocalizationManager::OnLanguageLoaded -= record_loaded_;
+        AudioTest::TearDown();
     }
 
     static float LengthOf(const std::string& name) {
@@ -31,6 +35,9 @@ protected:
     }
 
     std::vector<L> loaded;
+
+private:
+    engine::Action<L> record_loaded_{[this](L lang) { loaded.push_back(lang); }};
 };
 
 TEST_F(LocalizationManagerTest, TheStartMakesTheDetectedLanguageReadyAndSavesIt) {
@@ -40,7 +47,7 @@ TEST_F(LocalizationManagerTest, TheStartMakesTheDetectedLanguageReadyAndSavesIt)
     EXPECT_TRUE(LocalizationManager::storage()->IsLanguageReady());
     EXPECT_EQ(loaded, std::vector<L>{L::English});
     EXPECT_EQ(engine::Prefs::GetInt(Languages::settings_lang_pref), static_cast<int>(L::English));
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), 1);
 }
 
@@ -76,13 +83,13 @@ TEST_F(LocalizationManagerTest, SwitchingReloadsTheLanguageClipsSavesAndTellsOnc
 TEST_F(LocalizationManagerTest, SwitchingToTheCurrentLanguageDoesNothing) {
     StartLocalization();
     loaded.clear();
-    Step();
+    Frames(1);
     int saves = engine::Prefs::SaveCount();
 
     Languages::SetLanguage(L::English);
 
     EXPECT_TRUE(loaded.empty());
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), saves);
 }
 

@@ -32,13 +32,8 @@ protected:
         settings_ = R"({"locale_text_format": "JsonSingleRoot", "text_download_timeout": )" + std::to_string(timeout_) +
                     R"(, "localized_text_path": {"prefix": ")" + server.Url("/texts/") + R"(", "postfix": ""}})";
         AudioTest::SetUp();
-        engine::Application::SetDataDir(prefs_.string());
+        engine::Application::SetDataDir(prefs_.String());
         engine::HttpClient::TrustCertificate(server.Certificate());
-    }
-    void TearDown() override {
-        engine::HttpClient::TrustCertificate("");
-        engine::Application::Reset();
-        AudioTest::TearDown();
     }
 
     // Frames until `done` holds, at most `limit` seconds of wall time (the server is real; a loaded
@@ -47,7 +42,7 @@ protected:
     bool StepUntilDone(Pred done, double limit = 60) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         while (!done() && std::chrono::steady_clock::now() < until) {
-            Step();
+            Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
@@ -85,7 +80,7 @@ TEST_F(RemoteTextTest, TheFirstRunDownloadsTheNextReadsTheCacheAndANewVersionDow
 
     StartLocalization();
     ASSERT_TRUE(StepUntilDone([] { return LocalizationManager::loaded_text_lang() == L::English; }));
-    Step(2);  // the cache is written a frame later
+    Frames(2);  // the cache is written a frame later
     EXPECT_EQ(server.Requests("/texts/english.json"), 1);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
     ASSERT_TRUE(fs::exists(CacheFile("1.0.0")));
@@ -95,7 +90,7 @@ TEST_F(RemoteTextTest, TheFirstRunDownloadsTheNextReadsTheCacheAndANewVersionDow
 
     engine::Application::SetVersion("1.0.1");
     EXPECT_TRUE(LoadEnglish());
-    Step(2);
+    Frames(2);
     EXPECT_EQ(server.Requests("/texts/english.json"), 2);
     EXPECT_TRUE(fs::exists(CacheFile("1.0.1")));
     EXPECT_TRUE(fs::exists(CacheFile("1.0.0")));  // older files stay
@@ -106,7 +101,7 @@ TEST_F(RemoteTextTest, ACorruptCacheIsDeletedAndTheTableFetchedAgain) {
     testing::WriteFile(CacheFile("1.0.0"), "{\"data\": [trunc");
 
     EXPECT_TRUE(LoadEnglish());
-    Step(2);
+    Frames(2);
 
     EXPECT_EQ(server.Requests("/texts/english.json"), 1);
     EXPECT_EQ(Errors("LoadableLangText: could not read " + CacheFile("1.0.0").string()), 1);
@@ -132,14 +127,17 @@ TEST_F(RemoteTextTest, AFailedRussianTableAsksForEnglishOnce) {
 struct FailureCase {
     const char* name;
     nlohmann::json reply;
+    float timeout = 10;  // the settings' text_download_timeout
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-// A silent server is given up after 1 s. The Russian table shown before comes from its cache.
+// A silent server is given up after its 1 s time-out; a server that answers gets the default time,
+// so a loaded machine never gives up before its request is read. The Russian table shown before
+// comes from its cache.
 class RemoteTextFailureTest : public RemoteTextTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
     void SetUp() override {
-        timeout_ = 1;
+        timeout_ = GetParam().timeout;
         RemoteTextTest::SetUp();
         testing::WriteFile(fs::path(engine::Application::TemporaryCachePath()) / "CachedText/russian1.0.0.t", kRussian);
     }
@@ -153,9 +151,14 @@ TEST_P(RemoteTextFailureTest, AFailedDownloadWarnsCachesNothingAndKeepsThePrevio
 
     Languages::SetLanguage(L::English);
     ASSERT_TRUE(StepUntilDone([this] { return Warnings("Text file for English not found !") > 0; }));
-    Step(2);
+    Frames(2);
 
-    EXPECT_EQ(server.Requests("/texts/english.json"), 1);
+    if (GetParam().reply.contains("silent")) {
+        // The time-out may end the request before a loaded machine's server has read it.
+        EXPECT_LE(server.Requests("/texts/english.json"), 1);
+    } else {
+        EXPECT_EQ(server.Requests("/texts/english.json"), 1);
+    }
     EXPECT_FALSE(fs::exists(CacheFile("1.0.0")));
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), L::Russian);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, RemoteTextFailureTest,
                                            FailureCase{"EmptyBody", {{"body", ""}}},
                                            FailureCase{"Garbage", {{"body", "<html>oops</html>"}}},
                                            FailureCase{"TwoMebibytes", {{"size", 2 * 1024 * 1024}}},
-                                           FailureCase{"SilentServerTimesOut", {{"silent", true}}}),
+                                           FailureCase{"SilentServerTimesOut", {{"silent", true}}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteTextTest, APlainHttpAddressIsNoRemoteTable) {

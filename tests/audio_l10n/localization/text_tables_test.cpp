@@ -52,7 +52,7 @@ protected:
 TEST_F(TextTablesTest, TheStartLoadsTheDetectedLanguagesTableAndTheFrameworkReadsIt) {
     Table("english", kEnglish);
     StartLocalization();
-    Step();
+    Frames(1);
 
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), L::English);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
@@ -80,7 +80,7 @@ TEST_F(TextTablesTest, TheLoaderRefusesNoFormatAndTheLegacyForm) {
             std::make_shared<LoadableLangText>(PathInfo("LanguageText/Text", ""), format, count, L::English);
         loadable->LoadAsync();
     }
-    Step(3);
+    Frames(3);
 
     EXPECT_EQ(Errors("LoadableLangText: are not supported text format none"), 1);
     EXPECT_EQ(Errors("LoadableLangText: are not supported text format Obsolete"), 1);
@@ -91,7 +91,7 @@ TEST_F(TextTablesTest, AMissingTableFallsBackToTheMainLanguageOnce) {
     Table("english", kEnglish);
     SavedLanguage(L::Russian);
     StartLocalization();
-    Step();
+    Frames(1);
 
     EXPECT_EQ(Warnings("LocalizationManager: Text file for Russian not found !"), 1);
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), L::English);
@@ -102,7 +102,7 @@ TEST_F(TextTablesTest, WhenTheMainLanguageFailsTooNothingLoopsAndTheDefaultsStay
     Table("english", "not json");
     SavedLanguage(L::Russian);
     StartLocalization();
-    Step(5);
+    Frames(5);
 
     EXPECT_EQ(Warnings("Text file for Russian not found !"), 1);
     EXPECT_EQ(Warnings("Text file for English not found !"), 1);
@@ -115,11 +115,11 @@ TEST_F(TextTablesTest, AFailedLoadKeepsThePreviousTable) {
     Table("english", R"({"data": "broken"})");
     SavedLanguage(L::Russian);
     StartLocalization();
-    Step();
+    Frames(1);
     ASSERT_EQ(LocalizationManager::loaded_text_lang(), L::Russian);
 
     Languages::SetLanguage(L::English);
-    Step();
+    Frames(1);
 
     EXPECT_EQ(Warnings("Text file for English not found !"), 1);
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), L::Russian);
@@ -129,7 +129,7 @@ TEST_F(TextTablesTest, AFailedLoadKeepsThePreviousTable) {
 TEST_F(TextTablesTest, ATableForALanguageTheGameHasLeftIsDropped) {
     Table("english", kEnglish);
     StartLocalization();
-    Step();
+    Frames(1);
     auto late = std::make_shared<LocalizationText>();
     late->data = {{"play_btn", "Играть"}};
 
@@ -144,12 +144,12 @@ TEST_F(TextTablesTest, ATableForALanguageTheGameHasLeftIsDropped) {
 TEST_F(TextTablesTest, RequestingTheAcceptedLanguageAgainDoesNothing) {
     Table("english", kEnglish);
     StartLocalization();
-    Step();
+    Frames(1);
     auto table = LocalizationManager::localization_text();
     Table("english", R"({"data": []})");
 
     LocalizationManager::InitLanguageText(L::English);
-    Step();
+    Frames(1);
 
     EXPECT_EQ(LocalizationManager::localization_text(), table);
 }
@@ -161,12 +161,12 @@ TEST_F(TextTablesTest, TextComponentsFollowTablesAndLanguagesWhileEnabled) {
     engine::Text* other = TextWithKey("nothing", "Shop");
     EXPECT_EQ(label->GetText(), "Play!");  // no table yet: its own text is the default
     StartLocalization();
-    Step();
+    Frames(1);
     EXPECT_EQ(label->GetText(), "Play");
     EXPECT_EQ(other->GetText(), "Shop");
 
     Languages::SetLanguage(L::Russian);
-    Step();
+    Frames(1);
     EXPECT_EQ(label->GetText(), "Играть");
 
     // A table accepted for the current language refreshes the texts too.
@@ -177,9 +177,9 @@ TEST_F(TextTablesTest, TextComponentsFollowTablesAndLanguagesWhileEnabled) {
 
     label->GetComponent<LanguageTextKey>()->SetEnabled(false);
     engine::Object::Destroy(other->GetGameObject());
-    Step();
+    Frames(1);
     Languages::SetLanguage(L::English);
-    Step();
+    Frames(1);
     EXPECT_EQ(label->GetText(), "Начать");
     // Only the two lookups made before any table were errors.
     EXPECT_EQ(Errors("You try to get the string ["), 2);
@@ -192,7 +192,7 @@ TEST_F(TextTablesTest, TheOlderTextComponentShowsItsAliasOrTheEmptyMark) {
         root_,
         R"({"name": "Old", "components": [{"type": "Text"}, {"type": "LanguageText", "fields": {"alias": "play_btn"}}]})");
     StartLocalization();
-    Step();
+    Frames(1);
     EXPECT_EQ(go->GetComponent<engine::Text>()->GetText(), "Play");
 
     LocalizationManager::ResultLoadTextHandler(std::make_shared<LocalizationText>(), true, L::English);
@@ -214,7 +214,7 @@ class TextTablesOffTest : public testing::AudioTest {};
 
 TEST_F(TextTablesOffTest, WithTextTablesOffEveryLookupGivesItsDefaultSilently) {
     StartLocalization();
-    Step();
+    Frames(1);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "####");
     EXPECT_EQ(LocalizationManager::GetString("play_btn", "Play"), "Play");
     EXPECT_EQ(LocalizationManager::localization_text(), nullptr);

@@ -1,21 +1,18 @@
 #include "engine/anim/animator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_module.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "engine/data/resources.h"
 #include "engine/platform/application.h"
+#include "support/engine_fixture.h"
 #include "support/same_address.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -75,22 +72,18 @@ constexpr const char* kController = R"({
   ]
 })";
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterAnimModule();
+        EngineTest::SetUp();
         controller_ = AnimatorController::FromJson(Json::parse(kController), "test");
         go_ = GameObject::Create("Plompi");
         log_ = go_->AddComponent<EventLog>();
         animator_ = go_->AddComponent<Animator>();
         animator_->SetRuntimeAnimatorController(controller_.get());
     }
-    void TearDown() override { Time::SetTimeScale(1); }
-
     // Frames of 1/8 s, a step that adds up without rounding.
-    void Frames(int n, float dt = 0.125f) {
-        for (int i = 0; i < n; ++i) Loop::Step(dt);
-    }
+    static void Frames(int n) { EngineTest::Frames(n, 0.125f); }
     std::string State(int layer = 0) const { return animator_->GetCurrentAnimatorStateInfo(layer).name; }
 
     std::unique_ptr<AnimatorController> controller_;
@@ -256,11 +249,9 @@ TEST_F(AnimatorTest, DisablingResetsUnlessTheStateIsKept) {
 }
 
 TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("potionshop-anim-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Anim");
-    std::ofstream(dir / "Anim" / "Owl.controller.json") << kController;
-    Application::SetAssetsPath(dir.string());
+    testsupport::TempFolder dir("anim");
+    dir.Write("Anim/Owl.controller.json", kController);
+    Application::SetAssetsPath(dir.String());
 
     auto* loaded = Resources::Load<AnimatorController>("Anim/Owl");
     ASSERT_NE(loaded, nullptr);
@@ -273,8 +264,6 @@ TEST_F(AnimatorTest, ControllerFromTheResourceFolderListsItsClips) {
     EXPECT_EQ(loaded->FindClip("throw")->Events()[1].functionName, "Say");
     EXPECT_EQ(loaded->FindClip("ShakeOwl"), nullptr);
     EXPECT_EQ(Resources::LoadAll<AnimatorController>("Anim").size(), 1u);
-    Resources::UnloadAll();
-    fs::remove_all(dir);
 }
 
 // A pumpkin's jump follows its "jumpSpeed": the pace changes when the value does, mid-pass.

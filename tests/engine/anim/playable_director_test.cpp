@@ -8,8 +8,8 @@
 #include "engine/anim/anim_module.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "support/engine_fixture.h"
 #include "support/same_address.h"
 
 namespace engine {
@@ -75,10 +75,10 @@ constexpr const char* kTimeline = R"({
   ]
 })";
 
-class PlayableDirectorTest : public ::testing::Test {
+class PlayableDirectorTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterAnimModule();
+        EngineTest::SetUp();
         TimelineTypes::RegisterTrack<CueTrack>("CueTrack");
         TimelineTypes::RegisterClipAsset<CueAsset>("CueAsset");
         g_calls.clear();
@@ -89,10 +89,8 @@ protected:
         director_ = go->AddComponent<PlayableDirector>();
         director_->SetPlayableAsset(timeline_.get());
     }
-    void TearDown() override { Time::SetTimeScale(1); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Loop::Step(0.25f);
-    }
+    // Frames of a quarter second.
+    static void Frames(int n) { EngineTest::Frames(n, 0.25f); }
 
     std::unique_ptr<TimelineAsset> timeline_;
     PlayableDirector* director_ = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/anim/bone_follower.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
+#include "support/engine_fixture.h"
 #include "support/same_address.h"
 
 namespace engine {
@@ -36,10 +36,10 @@ constexpr const char* kSkeleton = R"({
   ]
 })";
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletonAnimationTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterAnimModule();
+        EngineTest::SetUp();
         data_ = SkeletonData::FromJson(Json::parse(kSkeleton), "test");
         go_ = GameObject::Create("PLOMP");
         skeleton_ = go_->AddComponent<SkeletonAnimation>();
@@ -47,10 +47,11 @@ protected:
         skeleton_->SetSkeletonDataAsset(data_.get());
         state_ = skeleton_->GetAnimationState();
     }
+    // Frames of 1/8 s; now_ is the time at the end of the frame being run.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            now_ += 0.125f;  // the time at the end of the frame being run
-            Loop::Step(0.125f);
+            now_ += 0.125f;
+            EngineTest::Frames(1, 0.125f);
         }
     }
     // Notes every notice of an entry with the time it came.

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -11,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_module.h"
 #include "engine/audio/clip_manifest.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/core/debug.h"
 #include "engine/data/resources.h"
 #include "engine/platform/application.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -175,10 +175,11 @@ TEST(ClipManifestTest, ALengthThatIsNoNumberOfSecondsIsOneErrorAndItsLineIsSkipp
     EXPECT_FLOAT_EQ(AudioClip::Silent(entries[0].name, entries[0].length)->Length(), 43200);
 }
 
-TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
-    RegisterAudioModule();
-    fs::path root = fs::temp_directory_path() / ("potionshop-sounds-" + std::to_string(::getpid()));
-    fs::path folder = root / "Sounds" / "NonLanguage";
+class AudioClipLoaderTest : public EngineTest {};
+
+TEST_F(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
+    testsupport::TempFolder root("sounds");
+    fs::path folder = root / "Sounds/NonLanguage";
     fs::create_directories(folder);
     std::string s16;
     for (int i = 0; i < 4410; ++i) Put16(s16, 0);
@@ -186,7 +187,7 @@ TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
     fs::copy_file(fs::path(POTIONSHOP_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg", folder / "tone.ogg");
     std::ofstream(folder / ClipManifest::kFileName) << "3.5 Loop 22 song\n1.0 splash4\n";
     std::ofstream(folder / "broken.wav") << "RIFF";
-    Application::SetAssetsPath(root.string());
+    Application::SetAssetsPath(root.String());
     ScopedLogCapture log;
 
     std::vector<std::string> names;
@@ -206,12 +207,9 @@ TEST(AudioClipLoaderTest, FolderHoldsFilesAndManifestEntries) {
     EXPECT_FALSE(song->HasSamples());
     EXPECT_FLOAT_EQ(song->Length(), 3.5f);
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/NonLanguage/kx-4"), nullptr);
-    Resources::UnloadAll();
-    fs::remove_all(root);
 }
 
-TEST(AudioClipLoaderTest, ShippedSoundFoldersHoldTheGamesClips) {
-    RegisterAudioModule();
+TEST_F(AudioClipLoaderTest, ShippedSoundFoldersHoldTheGamesClips) {
     auto names = [](const std::string& folder) {
         std::map<std::string, float> out;
         for (AudioClip* c : Resources::LoadAll<AudioClip>(folder)) out[c->Name()] = c->Length();

@@ -5,23 +5,16 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_module.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public EngineTest {
 protected:
-    void SetUp() override { RegisterAudioModule(); }
-    void TearDown() override {
-        AudioListener::SetPause(false);
-        AudioListener::SetVolume(1);
-        Time::SetTimeScale(1);
-    }
     AudioSource* NewSource(AudioClip* clip) {
         auto* src = GameObject::Create("[FX] AudioSources")->AddComponent<AudioSource>();
         src->SetPlayOnAwake(false);
@@ -29,9 +22,7 @@ protected:
         return src;
     }
     // Frames of 1/50 s, like a desktop frame rate.
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Loop::Step(0.02f);
-    }
+    static void Frames(int n) { EngineTest::Frames(n, 0.02f); }
 };
 
 TEST_F(AudioSourceTest, PitchTwoEndsAFourSecondClipInTwoSecondsOfFrames) {

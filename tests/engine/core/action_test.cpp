@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/scene_manager.h"
+#include "support/engine_fixture.h"
 #include "support/same_address.h"
 
 using namespace engine;
@@ -22,7 +22,9 @@ int g_free = 0;
 void FreeHit() { ++g_free; }
 }  // namespace
 
-TEST(ActionTest, IdentityByTargetAndMethodOrByCopy) {
+class ActionTest : public EngineTest {};
+
+TEST_F(ActionTest, IdentityByTargetAndMethodOrByCopy) {
     GameObject* go = GameObject::Create("A");
     auto* c = go->AddComponent<Counter>();
     auto* d = go->AddComponent<Counter>();
@@ -36,10 +38,9 @@ TEST(ActionTest, IdentityByTargetAndMethodOrByCopy) {
     Action<> copy = lambda;
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == Action<>([] {}));
-    SceneManager::Shutdown();
 }
 
-TEST(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
+TEST_F(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
     GameObject* go = GameObject::Create("A");
     auto* c = go->AddComponent<Counter>();
     int calls = 0;
@@ -57,12 +58,13 @@ TEST(ActionTest, BoundToDestroyedObjectIsDeadAndSilent) {
     bound();
     EXPECT_EQ(calls, 1);
     Action<> free_fn(&FreeHit);
+    const int before = g_free;
     free_fn();
-    EXPECT_EQ(g_free, 1);
+    EXPECT_EQ(g_free, before + 1);
     EXPECT_FALSE(free_fn.IsDead());
 }
 
-TEST(ActionTest, AnObjectMadeWhereAFreedOneLivedIsAnotherTarget) {
+TEST_F(ActionTest, AnObjectMadeWhereAFreedOneLivedIsAnotherTarget) {
     auto* first = new Target();
     Action<> old_hit(first, &Target::Hit);
     Target* second = support::RemakeInPlace(first);

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/debug.h"
-#include "engine/engine_types.h"
+#include "engine/core/loop.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
@@ -72,9 +73,10 @@ TEST(FrameHooksTest, AHookRemovedEarlierInThePhaseDoesNotRun) {
     EXPECT_EQ(hooks.Listing(), "");
 }
 
-// The engine's modules, in the order a frame runs them.
-TEST(FrameHooksTest, TheEngineListsItsHooksInRunningOrder) {
-    RegisterEngineTypes();
+// The engine's modules (registered by the fixture), in the order a frame runs them.
+using EngineHooksTest = EngineTest;
+
+TEST_F(EngineHooksTest, TheEngineListsItsHooksInRunningOrder) {
     EXPECT_EQ(Loop::HookListing(),
               "Input.AudioClock  audio\n"
               "Input.Network  platform\n"

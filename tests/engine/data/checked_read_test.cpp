@@ -110,7 +110,6 @@ class SceneReaderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterEngineTypes();
         TypeRegistry::Register<Cauldron>("Cauldron");
     }
     void TearDown() override {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,8 +12,9 @@
 #include "engine/core/type_registry.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_file.h"
-#include "engine/engine_types.h"
 #include "engine/platform/application.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -56,20 +55,16 @@ public:
     }
 };
 
-class DataTest : public ::testing::Test {
+class DataTest : public EngineTest {
 protected:
     void SetUp() override {
-        RegisterEngineTypes();
+        EngineTest::SetUp();
         TypeRegistry::Register<Holder>("Holder");
-        Application::SetAssetsPath(root_.Root().string());
-    }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        Resources::UnloadAll();
+        Application::SetAssetsPath(root_.String());
     }
     void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
-    testsupport::TempFolder root_{"ps_data"};
-    ScopedLogCapture log_;
+    testsupport::TempFolder root_{"data"};
+    ScopedLogCapture& log_ = logs;
 };
 
 }  // namespace

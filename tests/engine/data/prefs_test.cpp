@@ -1,38 +1,29 @@
 #include "engine/data/prefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 std::vector<std::string> FolderContents(const fs::path& folder) {
     std::vector<std::string> names;
@@ -41,21 +32,11 @@ std::vector<std::string> FolderContents(const fs::path& folder) {
     return names;
 }
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public EngineTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = fs::temp_directory_path() / ("potionshop-" + name + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        Prefs::Reset();
-        Application::Reset();
+        EngineTest::SetUp();
         Prefs::SetStorageFolder(folder_.string());
-    }
-    void TearDown() override {
-        Prefs::Reset();
-        fs::remove_all(folder_);
     }
     // What a new run of the game sees.
     void Restart() {
@@ -64,7 +45,8 @@ protected:
     }
     fs::path Store() const { return folder_ / "prefs.json"; }
 
-    fs::path folder_;
+    testsupport::TempFolder temp_{"prefs"};
+    const fs::path folder_ = temp_ / "store";  // made by the store itself
 };
 
 TEST_F(PrefsTest, MissingKeysGiveTheDefaults) {
@@ -168,13 +150,13 @@ TEST_F(PrefsTest, SaveWritesTheDocumentedFormatAtomically) {
     Prefs::SetFloat("volume", 0.5f);
     Prefs::SetString("name", "Ann");
     // A temporary file left by a crash during an earlier save is harmless and gets replaced.
-    WriteBytes(folder_ / "prefs.json.tmp", "half a fi");
+    WriteFile(folder_ / "prefs.json.tmp", "half a fi");
     Prefs::Save();
     Prefs::Save();
 
     EXPECT_EQ(Prefs::SaveCount(), 2);  // every call writes, changed or not
     EXPECT_EQ(FolderContents(folder_), std::vector<std::string>{"prefs.json"});
-    auto doc = nlohmann::json::parse(ReadBytes(Store()));
+    auto doc = nlohmann::json::parse(ReadFile(Store()));
     EXPECT_EQ(doc, nlohmann::json::parse(R"({"version": 1, "entries": {
         "money": {"int": 300}, "volume": {"float": 0.5}, "name": {"string": "Ann"}}})"));
 }
@@ -182,7 +164,7 @@ TEST_F(PrefsTest, SaveWritesTheDocumentedFormatAtomically) {
 TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndStaysDirty) {
     Prefs::SetInt("money", 1);
     Prefs::Save();
-    const std::string saved = ReadBytes(Store());
+    const std::string saved = ReadFile(Store());
     // A folder where the temporary file should go makes the write fail even for root.
     fs::create_directory(folder_ / "prefs.json.tmp");
     Prefs::SetInt("money", 2);
@@ -191,7 +173,7 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndStaysDirty) {
     Prefs::Save();
 
     EXPECT_TRUE(log.Contains(LogType::Error, "Prefs: cannot save " + Store().string()));
-    EXPECT_EQ(ReadBytes(Store()), saved);
+    EXPECT_EQ(ReadFile(Store()), saved);
     EXPECT_EQ(Prefs::SaveCount(), 1);
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_EQ(Prefs::GetInt("money"), 2);
@@ -218,7 +200,7 @@ TEST_F(PrefsTest, ADamagedStoreGivesDefaultsAndIsKeptAsideUnchanged) {
         SCOPED_TRACE(name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        WriteBytes(Store(), bytes);
+        WriteFile(Store(), bytes);
         ScopedLogCapture log;
 
         Restart();
@@ -228,7 +210,7 @@ TEST_F(PrefsTest, ADamagedStoreGivesDefaultsAndIsKeptAsideUnchanged) {
                                                      aside.string() + ": "));
         EXPECT_FALSE(Prefs::HasKey("money"));
         EXPECT_EQ(Prefs::GetInt("money", 5), 5);
-        EXPECT_EQ(ReadBytes(aside), bytes);
+        EXPECT_EQ(ReadFile(aside), bytes);
         EXPECT_FALSE(fs::exists(Store()));
         // The game goes on and saves a sound store.
         Prefs::SetInt("money", 9);
@@ -240,17 +222,17 @@ TEST_F(PrefsTest, ADamagedStoreGivesDefaultsAndIsKeptAsideUnchanged) {
 
 TEST_F(PrefsTest, ALaterDamagedStoreDoesNotReplaceAnEarlierOne) {
     fs::create_directories(folder_);
-    WriteBytes(folder_ / "prefs.json.damaged-3", "from long ago");
-    WriteBytes(folder_ / "prefs.json.damaged-x", "not one of ours");
-    WriteBytes(Store(), "first {");
+    WriteFile(folder_ / "prefs.json.damaged-3", "from long ago");
+    WriteFile(folder_ / "prefs.json.damaged-x", "not one of ours");
+    WriteFile(Store(), "first {");
     Restart();
-    WriteBytes(Store(), "second {");
+    WriteFile(Store(), "second {");
     Restart();
 
-    EXPECT_EQ(ReadBytes(folder_ / "prefs.json.damaged-3"), "from long ago");
-    EXPECT_EQ(ReadBytes(folder_ / "prefs.json.damaged-4"), "first {");
-    EXPECT_EQ(ReadBytes(folder_ / "prefs.json.damaged-5"), "second {");
-    EXPECT_EQ(ReadBytes(folder_ / "prefs.json.damaged-x"), "not one of ours");
+    EXPECT_EQ(ReadFile(folder_ / "prefs.json.damaged-3"), "from long ago");
+    EXPECT_EQ(ReadFile(folder_ / "prefs.json.damaged-4"), "first {");
+    EXPECT_EQ(ReadFile(folder_ / "prefs.json.damaged-5"), "second {");
+    EXPECT_EQ(ReadFile(folder_ / "prefs.json.damaged-x"), "not one of ours");
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {

@@ -12,7 +12,7 @@ class InputTest : public testing::EngineFixture {};
 
 TEST_F(InputTest, PointerFlagsLastOneFrame) {
     Input::QueuePointerDown({100, 200});
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
@@ -21,21 +21,21 @@ TEST_F(InputTest, PointerFlagsLastOneFrame) {
     EXPECT_EQ(TouchPhase::Began, Input::GetTouch(0).phase);
 
     Input::QueuePointerMove({110, 190});
-    Step();
+    Frames(1);
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_EQ(Vector2(10, -10), Input::MouseDelta());
     EXPECT_EQ(TouchPhase::Moved, Input::GetTouch(0).phase);
     EXPECT_EQ(Vector2(10, -10), Input::GetTouch(0).deltaPosition);
-    Step();
+    Frames(1);
     EXPECT_EQ(TouchPhase::Stationary, Input::GetTouch(0).phase);
 
     Input::QueuePointerUp({110, 190});
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(TouchPhase::Ended, Input::GetTouch(0).phase);  // seen for the frame it ended
-    Step();
+    Frames(1);
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(0, Input::TouchCount());
     EXPECT_EQ(Vector3(110, 190, 0), Input::MousePosition());
@@ -45,14 +45,14 @@ TEST_F(InputTest, DownAndUpCanBothBeSetInOneFrame) {
     Input::QueuePointerDown({5, 5});
     Input::QueuePointerUp({5, 5});
     Input::QueuePointerDown({7, 7}, 3);  // a second finger stays down
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     ASSERT_EQ(2, Input::TouchCount());
     EXPECT_EQ(3, Input::GetTouch(1).fingerId);
     EXPECT_TRUE(Input::GetTouch(1).held);
-    Step();
+    Frames(1);
     EXPECT_EQ(1, Input::TouchCount());
     EXPECT_THROW(Input::GetTouch(1), ArgumentException);
 }
@@ -67,15 +67,15 @@ TEST_F(InputTest, KeysAndTheBackKey) {
     EXPECT_EQ("escape", KeyCodeName(KeyCode::Escape));
 
     Input::QueueKeyDown(KeyCode::Escape);
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetKeyDown(kBackKey));
     EXPECT_TRUE(Input::GetKey(kBackKey));
     EXPECT_TRUE(Input::AnyKeyDown());
     Input::QueueKeyDown(KeyCode::Escape);  // a repeat is not a new press
-    Step();
+    Frames(1);
     EXPECT_FALSE(Input::GetKeyDown(kBackKey));
     Input::QueueKeyUp(KeyCode::Escape);
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetKeyUp(kBackKey));
     EXPECT_FALSE(Input::GetKey(kBackKey));
 }
@@ -94,18 +94,18 @@ TEST_F(InputTest, GesturesStartHoldEveryFrameAndLift) {
     TouchGestures::OnTouchDown().Add({&log, &GestureLog::Down});
     TouchGestures::OnTouchUp().Add({&log, &GestureLog::Up});
     Input::QueuePointerDown({10, 10});
-    Step();
-    Step();
+    Frames(1);
+    Frames(1);
     Input::QueuePointerUp({10, 10});
     Input::QueuePointerDown({20, 20}, 1);
     Input::QueuePointerUp({20, 20}, 1);  // a tap inside one frame
-    Step();
+    Frames(1);
     EXPECT_EQ((std::vector<std::string>{"start 0", "down 0", "down 0", "up 0", "start 1", "up 1"}), log.events);
 
     TouchGestures::OnTouchDown().Remove({&log, &GestureLog::Down});
     log.events.clear();
     Input::QueuePointerDown({10, 10});
-    Step();
+    Frames(1);
     EXPECT_EQ((std::vector<std::string>{"start 0"}), log.events);
 }
 

@@ -69,9 +69,9 @@ TEST_F(PhysicsQueryTest, MovedAndScaledCollidersAreSeenAfterTheSync) {
     Physics2D::SyncTransforms();
     EXPECT_EQ(nullptr, Physics2D::OverlapPoint({0, 0}));
     EXPECT_EQ(box, Physics2D::OverlapPoint({11.9f, 0}));
-    Step();  // the frame's physics phase syncs too
+    Frames(1);  // the frame's physics phase syncs too
     box->GetTransform()->SetPosition({0, 0, 0});
-    Step();
+    Frames(1);
     EXPECT_EQ(box, Physics2D::OverlapPoint({1.9f, 0}));
     box->SetSize({0.5f, 0.5f});  // takes effect at once
     EXPECT_EQ(nullptr, Physics2D::OverlapPoint({1.9f, 0}));
@@ -102,7 +102,7 @@ TEST_F(PhysicsQueryTest, DegenerateOutlinesAreLeftOutInsteadOfBreakingTheWorld) 
     poly->SetPoints({{0, 0}, {1, 1}, {2, 2}});
     auto* circle = MakeObject("dot", {0, 0, 0})->AddComponent<CircleCollider2D>();
     circle->SetRadius(0);
-    Step();
+    Frames(1);
     EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}).empty());
 }
 

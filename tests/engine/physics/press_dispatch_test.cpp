@@ -32,7 +32,6 @@ class PressDispatchTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         testing::EngineFixture::SetUp();
-        Input::Reset();  // no pointer left held by an earlier test of this process
         MakeCamera(5);  // 1920 × 1080: 108 pixels a unit, the origin at the screen's centre
     }
     PressLog* Pressable(const std::string& name, Vector3 at, const std::string& layer = "", int order = 0) {
@@ -53,13 +52,13 @@ TEST_F(PressDispatchTest, ThePressReachesTheTopMostColliderBySorting) {
     PressLog* back = Pressable("back", {0, 0, 0}, "FarLayer", 50);
     PressLog* front = Pressable("front", {0.5f, 0, 5}, "NearLayer", 0);  // farther in z, drawn on top
     PressLog* plain = Pressable("plain", {0, 0, -5});                    // nearest, but draws nothing
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0.2f, 0, 0});
     Input::QueuePointerDown(at);
-    Step();
-    Step();  // held
+    Frames(1);
+    Frames(1);  // held
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "drag", "button", "up"}), front->events);
     EXPECT_TRUE(back->events.empty());
     EXPECT_TRUE(plain->events.empty());
@@ -67,28 +66,28 @@ TEST_F(PressDispatchTest, ThePressReachesTheTopMostColliderBySorting) {
 
 TEST_F(PressDispatchTest, APressAndAReleaseInOneFrameGiveDownThenUpTheNextFrame) {
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0, 0, 0});
     Input::QueuePointerDown(at);
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Events{"down"}, log->events);
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "button", "up"}), log->events);
 }
 
 TEST_F(PressDispatchTest, ReleasingAwayFromTheColliderIsNotAButtonPress) {
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
-    Step();
+    Frames(1);
     Input::QueuePointerDown(ScreenOf({0, 0, 0}));
-    Step();
+    Frames(1);
     Input::QueuePointerMove(ScreenOf({6, 0, 0}));
-    Step();
+    Frames(1);
     Input::QueuePointerUp(ScreenOf({6, 0, 0}));
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"down", "drag", "up"}), log->events);
 }
 
@@ -96,18 +95,18 @@ TEST_F(PressDispatchTest, AnInterceptorTakesThePressAndDisabledBehavioursHearNot
     PressLog* log = Pressable("button", {0, 0, 0}, "Default");
     bool ui_hit = true;
     int id = PressDispatch::AddInterceptor([&](const PointerPress&) { return ui_hit; });
-    Step();
+    Frames(1);
     Vector2 at = ScreenOf({0, 0, 0});
     Input::QueuePointerDown(at);
-    Step();
+    Frames(1);
     Input::QueuePointerUp(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(log->events.empty());  // neither the press nor its release
 
     PressDispatch::RemoveInterceptor(id);
     log->SetEnabled(false);
     Input::QueuePointerDown(at);
-    Step();
+    Frames(1);
     EXPECT_TRUE(log->events.empty());
     EXPECT_EQ(log->GetGameObject()->GetComponent<Collider2D>(), PressDispatch::Pressed());
 }
@@ -121,7 +120,7 @@ protected:
         Camera::Main()->SetOrthographic(false);
         Camera::Main()->SetFieldOfView(60);
         for (const auto& [name, at] : kColliders) logs_[name] = Pressable(name, at);
-        Step();
+        Frames(1);
     }
     static constexpr std::pair<const char*, Vector3> kColliders[] = {
         {"counter", {0, 0, 0}},       // on the axis
@@ -140,9 +139,9 @@ TEST_F(PerspectivePressTest, APressReachesTheColliderSeenUnderThePointer) {
         for (auto& [n, log] : logs_) log->events.clear();
         Vector2 screen = ScreenOf(at);
         Input::QueuePointerDown(screen);
-        Step();
+        Frames(1);
         Input::QueuePointerUp(screen);
-        Step();
+        Frames(1);
         for (auto& [n, log] : logs_)
             EXPECT_EQ(log->events, n == name ? (Events{"down", "button", "up"}) : Events{}) << n;
     }

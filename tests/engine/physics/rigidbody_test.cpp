@@ -23,7 +23,7 @@ TEST_F(RigidbodyTest, GravityAndGravityScaleMoveDynamicBodies) {
         GameObject* go = MakeObject("body", {0, 0, 0});
         go->AddComponent<BoxCollider2D>();
         go->AddComponent<Rigidbody2D>()->SetGravityScale(c.gravity_scale);
-        Step(60);
+        Frames(60);
         EXPECT_NEAR(c.expected_y, go->GetTransform()->Position().y, 0.15f);
         Object::DestroyImmediate(go);
     }
@@ -39,13 +39,13 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndChildCollidersRideAlo
     EXPECT_EQ(rb, box->AttachedRigidbody());
 
     rb->SetVelocity({60, 0});  // one unit a frame
-    Step();
+    Frames(1);
     EXPECT_NEAR(1, go->GetTransform()->Position().x, 1e-3f);
     EXPECT_EQ(box, Physics2D::OverlapPoint({4, 0}));
 
     go->GetTransform()->SetPosition({-10, 0, 0});
     rb->SetVelocity({0, 0});
-    Step();
+    Frames(1);
     EXPECT_EQ(box, Physics2D::OverlapPoint({-7, 0}));
 
     // Without its body the collider stays in the world as a static one.
@@ -60,7 +60,7 @@ TEST_F(RigidbodyTest, ADynamicBodyComesToRestOnAStaticCollider) {
     GameObject* crate = MakeObject("crate", {0, 0, 0});
     crate->AddComponent<BoxCollider2D>();
     auto* rb = crate->AddComponent<Rigidbody2D>();
-    Step(120);
+    Frames(120);
     EXPECT_NEAR(-1.0f, crate->GetTransform()->Position().y, 0.05f);  // resting on the ground's top at -1.5
     EXPECT_NEAR(0, rb->Velocity().y, 0.05f);
 }
@@ -70,7 +70,7 @@ TEST_F(RigidbodyTest, AnUnsimulatedBodyTakesNoPart) {
     go->AddComponent<BoxCollider2D>();
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->SetSimulated(false);
-    Step(10);
+    Frames(10);
     EXPECT_EQ(0, go->GetTransform()->Position().y);
     EXPECT_EQ(nullptr, Physics2D::OverlapPoint({0, 0}));
     rb->SetSimulated(true);

@@ -39,34 +39,34 @@ protected:
 using Events = std::vector<std::string>;
 
 TEST_F(TriggerTest, BothSidesHearTheEnterOnceAndTheExitWhenMovedFarAway) {
-    Step();
+    Frames(1);
     EXPECT_EQ(Events{"enter ghost"}, spot_log->events);
     EXPECT_EQ(Events{"enter spot"}, ghost_log->events);
-    Step(3);  // staying inside says nothing more
+    Frames(3);  // staying inside says nothing more
     EXPECT_EQ(1u, spot_log->events.size());
 
     spot->GetTransform()->SetPosition({1000, 1000, 0});
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"enter ghost", "exit ghost"}), spot_log->events);
     EXPECT_EQ((Events{"enter spot", "exit spot"}), ghost_log->events);
 }
 
 TEST_F(TriggerTest, DestroyingOneSideExitsOnTheOther) {
-    Step();
+    Frames(1);
     Object::Destroy(ghost);
     EXPECT_EQ(Events{"enter ghost"}, spot_log->events);  // the object lives to the end of the frame
-    Step();
+    Frames(1);
     EXPECT_EQ((Events{"enter ghost", "exit ghost"}), spot_log->events);
-    Step();
+    Frames(1);
     EXPECT_EQ(2u, spot_log->events.size());
 }
 
 TEST_F(TriggerTest, DisablingTheTriggerOrDeactivatingExitsAtOnce) {
-    Step();
+    Frames(1);
     spot->GetComponent<Collider2D>()->SetEnabled(false);
     EXPECT_EQ((Events{"enter spot", "exit spot"}), ghost_log->events);
     spot->GetComponent<Collider2D>()->SetEnabled(true);
-    Step();
+    Frames(1);
     EXPECT_EQ("enter spot", ghost_log->events.back());
     ghost->SetActive(false);
     EXPECT_EQ("exit ghost", spot_log->events.back());
@@ -74,7 +74,7 @@ TEST_F(TriggerTest, DisablingTheTriggerOrDeactivatingExitsAtOnce) {
 
 TEST_F(TriggerTest, TwoCollidersWithoutARigidBodyNeverMeet) {
     Object::DestroyImmediate(ghost->GetComponent<Rigidbody2D>());
-    Step(2);
+    Frames(2);
     EXPECT_TRUE(spot_log->events.empty());
     EXPECT_TRUE(ghost_log->events.empty());
 }
@@ -89,14 +89,14 @@ TEST_F(TriggerTest, ADynamicBodyFallsIntoATriggerAndStopsWhenMadeKinematic) {
     auto* rb = mimic->AddComponent<Rigidbody2D>();
     auto* log = mimic->AddComponent<TriggerLog>();
     spot->GetTransform()->SetPosition({100, 0, 0});
-    for (int i = 0; i < 120 && log->events.empty(); ++i) Step();
+    for (int i = 0; i < 120 && log->events.empty(); ++i) Frames(1);
     ASSERT_EQ(Events{"enter ground"}, log->events);
     EXPECT_LT(mimic->GetTransform()->Position().y, -1.9f);
     EXPECT_LT(rb->Velocity().y, -1.0f);
 
     rb->SetIsKinematic(true);
     float y = mimic->GetTransform()->Position().y;
-    Step(10);
+    Frames(10);
     EXPECT_FLOAT_EQ(y, mimic->GetTransform()->Position().y);
     EXPECT_EQ(Vector2(0, 0), rb->Velocity());
 }

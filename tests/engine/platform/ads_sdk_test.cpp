@@ -10,26 +10,22 @@
 #include "engine/core/exception.h"
 #include "engine/platform/mediation_manager.h"
 #include "engine/platform/screen.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // The SDK stepped by hand, one frame at a time, without the frame loop.
-class AdsSdkTest : public ::testing::Test {
+class AdsSdkTest : public EngineTest {
 protected:
-    void SetUp() override { AdsSdk::Reset(); }
-    void TearDown() override { AdsSdk::Reset(); }
-
     void Use(const std::string& config) {
         AdsSdk::Configure(config);
         manager = AdsSdk::GetManagerBuilder().Initialize();
         Watch();
-        Seconds(kFrame);
+        SdkSeconds(kFrame);
     }
-    static void Seconds(float t) {
-        for (int i = 0; i < static_cast<int>(t / kFrame + 0.5f); ++i) AdsSdk::Step(kFrame);
+    static void SdkSeconds(float t) {
+        for (int i = 0; i < FramesIn(t); ++i) AdsSdk::Step(kFrame);
     }
     void Watch() {
         manager->OnInterstitialShown.Add([this] { events.push_back("shown"); });
@@ -44,7 +40,7 @@ protected:
 
     std::shared_ptr<MediationManager> manager;
     std::vector<std::string> events;
-    ScopedLogCapture log;
+    ScopedLogCapture& log = logs;
 };
 
 constexpr const char* kQuick = R"({"interstitial_interval": 0, "auto_close_seconds": 2, "rewarded_watch_seconds": 1,
@@ -97,17 +93,17 @@ TEST_F(AdsSdkTest, TheIntervalKeepsInterstitialsBackFromItsRestart) {
     Use(R"({"interstitial_interval": 10, "ads": {"Interstitial": {"load_seconds": 0}}})");
     EXPECT_TRUE(manager->IsReadyAd(AdKind::Interstitial)) << "no interval before the first restart";
     AdsSdk::RestartInterstitialInterval();
-    Seconds(9.9f);
+    SdkSeconds(9.9f);
     EXPECT_FALSE(manager->IsReadyAd(AdKind::Interstitial));
     manager->ShowAd(AdKind::Interstitial);
-    Seconds(kFrame);
+    SdkSeconds(kFrame);
     EXPECT_EQ(events, (std::vector<std::string>{"failed: Interstitial interval not passed"}));
-    Seconds(0.2f);
+    SdkSeconds(0.2f);
     ASSERT_TRUE(manager->IsReadyAd(AdKind::Interstitial));
     manager->ShowAd(AdKind::Interstitial);
-    Seconds(kFrame);
+    SdkSeconds(kFrame);
     AdsSdk::CloseFullscreen();  // a closed interstitial restarts it
-    Seconds(kFrame);
+    SdkSeconds(kFrame);
     EXPECT_FALSE(manager->IsReadyAd(AdKind::Interstitial));
 }
 
@@ -129,9 +125,9 @@ TEST_P(AdsSdkCloseTest, FullscreenAdsCloseThemselvesOnlyWithoutAPlayer) {
         std::to_string(c.auto_close) + R"(, "ads": {"Interstitial": {"load_seconds": 0}, "Rewarded": {"load_seconds": 0}}})");
     AdsSdk::SetPlayerClosesAds(c.player);
     manager->ShowAd(c.kind);
-    Seconds(c.on_screen);
+    SdkSeconds(c.on_screen);
     if (c.player_closes_then) AdsSdk::CloseFullscreen();
-    Seconds(2 * kFrame);
+    SdkSeconds(2 * kFrame);
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(AdsSdk::FullscreenKind() == AdKind::None, c.events.back() == "closed");
 }
@@ -153,10 +149,10 @@ TEST_F(AdsSdkTest, FillRunsOutAndAFailingShowFails) {
                                                 "Rewarded": {"load_seconds": 0, "fail_show": true}}})");
     manager->ShowAd(AdKind::Interstitial);
     AdsSdk::CloseFullscreen();
-    Seconds(0.5f);
+    SdkSeconds(0.5f);
     EXPECT_FALSE(manager->IsReadyAd(AdKind::Interstitial));
     manager->ShowAd(AdKind::Rewarded);
-    Seconds(kFrame);
+    SdkSeconds(kFrame);
     EXPECT_EQ(events, (std::vector<std::string>{"Interstitial not loaded: No Fill", "shown", "closed",
                                                 "failed: Simulated show failure"}));
     EXPECT_EQ(manager->GetLastActiveMediation(AdKind::Interstitial), AdsSdk::kNetworkName);
@@ -190,12 +186,12 @@ TEST_F(AdsSdkTest, ABannerShowsOnceLoadedAndADisabledOneHides) {
     manager->OnBannerShown.Add([&] { banner.push_back("shown"); });
     manager->OnBannerHidden.Add([&] { banner.push_back("hidden"); });
     manager->ShowAd(AdKind::Banner);
-    Seconds(0.5f);
+    SdkSeconds(0.5f);
     EXPECT_FALSE(manager->IsBannerVisible());
-    Seconds(0.6f);
+    SdkSeconds(0.6f);
     EXPECT_TRUE(manager->IsBannerVisible());
     manager->SetEnableAd(AdKind::Banner, false);
-    Seconds(kFrame);
+    SdkSeconds(kFrame);
     EXPECT_FALSE(manager->IsBannerVisible());
     EXPECT_EQ(banner, (std::vector<std::string>{"shown", "hidden"}));
 }

@@ -6,17 +6,12 @@
 
 #include "engine/core/debug.h"
 #include "engine/platform/simulated_vibrator.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-class AndroidBridgeTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        AndroidBridge::Reset();
-        SimulatedVibrator::Clear();
-    }
-};
+using AndroidBridgeTest = EngineTest;
 
 TEST_F(AndroidBridgeTest, UnknownClassesMethodsAndThrowsAreFailures) {
     EXPECT_THROW(AndroidJavaClass("com.example.Nothing"), AndroidJavaException);

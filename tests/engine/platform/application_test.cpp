@@ -1,36 +1,26 @@
 #include "engine/platform/application.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "support/engine_fixture.h"
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public EngineTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("potionshop-app-" + std::string(info->name()) + "-" +
-                                               std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        Application::Reset();
-    }
-    void TearDown() override {
-        Application::Reset();
-        fs::remove_all(folder_);
-    }
-    fs::path folder_;
+    testsupport::TempFolder temp_{"app"};
+    const fs::path folder_ = temp_.Root();
 };
 
 TEST_F(ApplicationTest, DefaultsAreThoseOfTheAndroidGame) {
@@ -118,13 +108,13 @@ TEST_F(ApplicationTest, LocaleToSystemLanguage) {
 }
 
 TEST_F(ApplicationTest, SystemLanguageComesFromLangUnlessSet) {
-    ::setenv("LANG", "ru_RU.UTF-8", 1);
+    testsupport::ScopedEnv lang("LANG", "ru_RU.UTF-8");
     Application::Reset();
     EXPECT_EQ(Application::SystemLanguage(), SystemLanguage::Russian);
     Application::SetSystemLanguage(SystemLanguage::French);
     EXPECT_EQ(Application::SystemLanguage(), SystemLanguage::French);
 
-    ::unsetenv("LANG");
+    lang.Unset();
     Application::Reset();
     EXPECT_EQ(Application::SystemLanguage(), SystemLanguage::English);
 }
@@ -147,15 +137,15 @@ TEST_F(ApplicationTest, LanguageNamesAndNumbersTheGameReliesOn) {
 }
 
 TEST_F(ApplicationTest, DataDirOverridesTheXdgFolders) {
-    ::setenv("HOME", (folder_ / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (folder_ / "xdg-data").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (folder_ / "xdg-cache").c_str(), 1);
+    testsupport::ScopedEnv home("HOME", (folder_ / "home").string());
+    testsupport::ScopedEnv data("XDG_DATA_HOME", (folder_ / "xdg-data").string());
+    testsupport::ScopedEnv cache("XDG_CACHE_HOME", (folder_ / "xdg-cache").string());
     EXPECT_EQ(Application::PersistentDataPath(), (folder_ / "xdg-data" / "potionshop").string());
     EXPECT_EQ(Application::TemporaryCachePath(), (folder_ / "xdg-cache" / "potionshop").string());
 
     // Relative XDG values are ignored, as the XDG rules say.
-    ::setenv("XDG_DATA_HOME", "relative", 1);
-    ::unsetenv("XDG_CACHE_HOME");
+    data.Set("relative");
+    cache.Unset();
     EXPECT_EQ(Application::PersistentDataPath(), (folder_ / "home" / ".local/share/potionshop").string());
     EXPECT_EQ(Application::TemporaryCachePath(), (folder_ / "home" / ".cache/potionshop").string());
 
@@ -170,14 +160,14 @@ TEST_F(ApplicationTest, DataDirOverridesTheXdgFolders) {
 }
 
 TEST_F(ApplicationTest, AssetsFolderSearch) {
-    ::setenv("POTIONSHOP_ASSETS", "/from/env", 1);
+    testsupport::ScopedEnv assets("POTIONSHOP_ASSETS", "/from/env");
     Application::SetAssetsPath("/from/setter");
     EXPECT_EQ(Application::DataPath(), "/from/setter");
     EXPECT_EQ(Application::StreamingAssetsPath(), "/from/setter");
 
     Application::SetAssetsPath("");
     EXPECT_EQ(Application::DataPath(), "/from/env");
-    ::unsetenv("POTIONSHOP_ASSETS");
+    assets.Unset();
 
     // From build/<preset>/bin the search reaches the source tree's folder.
     Application::Reset();

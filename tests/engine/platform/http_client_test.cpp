@@ -7,6 +7,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/platform/platform_module.h"
+#include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 
 namespace engine {
@@ -24,10 +25,12 @@ bool Finish(const std::shared_ptr<HttpRequest>& request, double limit = 15) {
     return request->IsDone();
 }
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public EngineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.Running()); }
-    void TearDown() override { HttpClient::TrustCertificate(""); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.Running());
+    }
 
     HttpTestServer server{false};
 };
@@ -132,7 +135,7 @@ TEST_F(HttpClientTest, TheFrameLoopPollsAndTheQuitCancels) {
 
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!page->IsDone() && std::chrono::steady_clock::now() < until) {
-        Loop::Step(1.0f / 60);
+        Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(page->Text(), "hello");
@@ -142,14 +145,14 @@ TEST_F(HttpClientTest, TheFrameLoopPollsAndTheQuitCancels) {
     EXPECT_EQ(silent->Error(), "cancelled");
 }
 
-class HttpsClientTest : public ::testing::Test {
+class HttpsClientTest : public EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         ASSERT_TRUE(server.Running());
         ASSERT_FALSE(server.Certificate().empty());
         server.Body("/page", "secret");
     }
-    void TearDown() override { HttpClient::TrustCertificate(""); }
 
     HttpTestServer server{true};
 };

@@ -7,11 +7,16 @@
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/screen_capture.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-TEST(ScreenTest, DefaultsAreALandscapeFullHdScreen) {
+class ScreenTest : public EngineTest {};
+class QualitySettingsTest : public EngineTest {};
+class ScreenCaptureTest : public EngineTest {};
+
+TEST_F(ScreenTest, DefaultsAreALandscapeFullHdScreen) {
     EXPECT_EQ(1920, Screen::Width());
     EXPECT_EQ(1080, Screen::Height());
     EXPECT_FLOAT_EQ(160.0f, Screen::Dpi());
@@ -24,7 +29,7 @@ TEST(ScreenTest, DefaultsAreALandscapeFullHdScreen) {
     EXPECT_EQ(SleepTimeout::SystemSetting, Screen::SleepTimeout());
 }
 
-TEST(ScreenTest, ResolutionListenersFireOnlyOnARealChange) {
+TEST_F(ScreenTest, ResolutionListenersFireOnlyOnARealChange) {
     int calls = 0;
     int id = Screen::AddResolutionChangedListener([&] { ++calls; });
     Screen::SetSize(1920, 1080);  // unchanged
@@ -43,7 +48,7 @@ TEST(ScreenTest, ResolutionListenersFireOnlyOnARealChange) {
     EXPECT_EQ(2, calls);
 }
 
-TEST(ScreenTest, InvalidResolutionIsRefusedWithAWarning) {
+TEST_F(ScreenTest, InvalidResolutionIsRefusedWithAWarning) {
     ScopedLogCapture log;
     int calls = 0;
     Screen::AddResolutionChangedListener([&] { ++calls; });
@@ -53,7 +58,7 @@ TEST(ScreenTest, InvalidResolutionIsRefusedWithAWarning) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Screen: invalid resolution 0x720"));
 }
 
-TEST(ScreenTest, AThrowingOrSelfRemovingListenerDoesNotStopTheOthers) {
+TEST_F(ScreenTest, AThrowingOrSelfRemovingListenerDoesNotStopTheOthers) {
     ScopedLogCapture log;
     int later = 0;
     int selfId = 0;
@@ -66,7 +71,7 @@ TEST(ScreenTest, AThrowingOrSelfRemovingListenerDoesNotStopTheOthers) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "listener broke"));
 }
 
-TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilReported) {
+TEST_F(ScreenTest, SafeAreaIsTheWholeScreenUntilReported) {
     EXPECT_EQ(Rect(0, 0, 1920, 1080), Screen::SafeArea());
     Screen::SetSize(1280, 720);
     EXPECT_EQ(Rect(0, 0, 1280, 720), Screen::SafeArea());  // follows the size
@@ -77,7 +82,7 @@ TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilReported) {
     EXPECT_EQ(Rect(0, 0, 1300, 720), Screen::SafeArea());
 }
 
-TEST(QualitySettingsTest, StartsAtTheHighestLevelAndClamps) {
+TEST_F(QualitySettingsTest, StartsAtTheHighestLevelAndClamps) {
     ASSERT_EQ(6u, QualitySettings::Names().size());
     EXPECT_EQ("Very Low", QualitySettings::Names().front());
     EXPECT_EQ("Ultra", QualitySettings::Names().back());
@@ -90,7 +95,7 @@ TEST(QualitySettingsTest, StartsAtTheHighestLevelAndClamps) {
     }
 }
 
-TEST(QualitySettingsTest, OtherLevelNamesClampTheLevelAndResetRestoresThem) {
+TEST_F(QualitySettingsTest, OtherLevelNamesClampTheLevelAndResetRestoresThem) {
     QualitySettings::SetQualityLevel(4);
     QualitySettings::SetNames({"Low", "High"});
     EXPECT_EQ(1, QualitySettings::GetQualityLevel());
@@ -101,8 +106,9 @@ TEST(QualitySettingsTest, OtherLevelNamesClampTheLevelAndResetRestoresThem) {
     EXPECT_EQ(5, QualitySettings::GetQualityLevel());
 }
 
-TEST(ScreenCaptureTest, ForwardsToTheHandlerOrWarnsWithoutOne) {
+TEST_F(ScreenCaptureTest, ForwardsToTheHandlerOrWarnsWithoutOne) {
     ScopedLogCapture log;
+    ScreenCapture::Handler installed = ScreenCapture::SetHandler(nullptr);
     ScreenCapture::CaptureScreenshot("shot.png");
     EXPECT_TRUE(log.Contains(LogType::Warning, "ScreenCapture: no capture back end"));
 
@@ -116,7 +122,7 @@ TEST(ScreenCaptureTest, ForwardsToTheHandlerOrWarnsWithoutOne) {
     ScreenCapture::CaptureScreenshot("a(1280x720).png", 2);
     EXPECT_EQ("a(1280x720).png", path);
     EXPECT_EQ(2, size);
-    ScreenCapture::SetHandler(nullptr);
+    ScreenCapture::SetHandler(installed);
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ TEST_F(SpawnPoolTest, APoolFromSceneDataPreloadsAndDespawnsLater) {
     Transform* t = pool->Spawn("Spark", {0, 0, 0}, Quaternion::Identity);
     ASSERT_NE(nullptr, t);
     pool->Despawn(t, 0.1f);
-    Step(3);
+    Frames(3);
     EXPECT_TRUE(pool->IsSpawned(t));
-    Step(5);
+    Frames(5);
     EXPECT_FALSE(pool->IsSpawned(t));
     EXPECT_EQ(3, pool->CountOf(spark));
 

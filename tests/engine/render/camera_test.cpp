@@ -71,10 +71,10 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
 TEST_F(CameraTest, SizeTweensDriveTheOrthographicSize) {
     Camera* cam = MakeCamera(3);
     Tween zoom = Tweens::OrthoSize(cam, 5, 1).SetEase(Ease::Linear);
-    Step(30);
+    Frames(30);
     EXPECT_NEAR(4, cam->OrthographicSize(), 0.05f);
     Object::Destroy(cam->GetGameObject());
-    Step(2);
+    Frames(2);
     EXPECT_FALSE(zoom.IsActive());  // it ends with its camera
     Tweens::Reset();
 }

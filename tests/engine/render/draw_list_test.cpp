@@ -34,7 +34,9 @@ protected:
     Sprite* sprite_ = nullptr;
 };
 
-TEST(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
+class SortingLayerTest : public EngineTest {};
+
+TEST_F(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
     std::vector<std::string> names;
     for (const auto& l : SortingLayer::Layers()) names.push_back(l.name);
     EXPECT_EQ(
@@ -49,7 +51,7 @@ TEST(SortingLayerTest, ShippedLayersFollowTheGameOrder) {
     EXPECT_EQ("", SortingLayer::IDToName(99));
 }
 
-TEST(SortingLayerTest, AListWithoutDefaultGetsItFirstAndDuplicatesAreDropped) {
+TEST_F(SortingLayerTest, AListWithoutDefaultGetsItFirstAndDuplicatesAreDropped) {
     ScopedLogCapture log;
     SortingLayer::SetLayers({{5, "Back"}, {6, "Front"}, {7, "Back"}});
     ASSERT_EQ(3u, SortingLayer::Layers().size());
@@ -108,19 +110,19 @@ TEST_F(DrawListTest, VisibilityFollowsTheCameraView) {
     MakeCamera(5);  // sees x in [-8.9, 8.9] at 16:9
     auto* sr = Add("ghost", "Default", 0);
     auto* probe = sr->GetGameObject()->AddComponent<VisibilityProbe>();
-    Step();
+    Frames(1);
     EXPECT_TRUE(sr->IsVisible());
     EXPECT_EQ(1, probe->visible);
 
     sr->GetTransform()->SetPosition({20, 0, 0});
-    Step();
+    Frames(1);
     EXPECT_FALSE(sr->IsVisible());
     EXPECT_EQ(1, probe->invisible);
 
     sr->GetTransform()->SetPosition({0, 0, 0});
-    Step();
+    Frames(1);
     sr->GetGameObject()->SetActive(false);
-    Step();
+    Frames(1);
     EXPECT_EQ(2, probe->visible);
     EXPECT_EQ(2, probe->invisible);
 }

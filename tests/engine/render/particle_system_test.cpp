@@ -25,7 +25,7 @@ TEST_F(ParticleSystemTest, AddsItsRendererAndPlaysOnAwake) {
     ASSERT_NE(nullptr, ps->GetRenderer());
     EXPECT_TRUE(ps->IsPlaying());
     ps->SetRateOverTime(60);
-    Step(30);
+    Frames(30);
     EXPECT_NEAR(30, ps->ParticleCount(), 1);
     EXPECT_NEAR(0.5f, ps->Time(), 1e-3f);
 }
@@ -36,24 +36,24 @@ TEST_F(ParticleSystemTest, AOneShotStopsEmittingAfterItsDurationAndEndsWithItsLa
     ps->SetDuration(0.5f);
     ps->SetStartLifetime(0.5f);
     ps->Play();
-    Step(31);
+    Frames(31);
     EXPECT_FALSE(ps->IsEmitting());
     EXPECT_TRUE(ps->IsPlaying());  // particles still out
     EXPECT_TRUE(ps->IsAlive());
-    Step(31);
+    Frames(31);
     EXPECT_FALSE(ps->IsPlaying());
     EXPECT_FALSE(ps->IsAlive());
 }
 
 TEST_F(ParticleSystemTest, StopEndsPlayingAtOnceAndClearingRemovesTheParticles) {
     ParticleSystem* ps = Make("dust", true);
-    Step(30);
+    Frames(30);
     ASSERT_GT(ps->ParticleCount(), 0);
     ps->Stop();
     EXPECT_FALSE(ps->IsPlaying());
     EXPECT_TRUE(ps->IsAlive());
     int before = ps->ParticleCount();
-    Step(1);
+    Frames(1);
     EXPECT_EQ(before, ps->ParticleCount());  // no new ones
     ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(ps->IsAlive());

@@ -76,10 +76,6 @@ protected:
         testing::EngineFixture::SetUp();
         Application::SetAssetsPath(root_.Root().string());
     }
-    void TearDown() override {
-        Resources::UnloadAll();
-        testing::EngineFixture::TearDown();
-    }
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const auto& e : logs.entries)

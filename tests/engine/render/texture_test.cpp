@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/debug.h"
 #include "engine/data/resources.h"
@@ -14,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "support/render_fixture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -87,18 +86,11 @@ class AtlasTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         testing::EngineFixture::SetUp();
-        root_ = fs::temp_directory_path() / ("atlas_test_" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Game/SpriteLoading");
-        Application::SetAssetsPath(root_.string());
+        Application::SetAssetsPath(root_.String());
     }
-    void TearDown() override {
-        Resources::UnloadAll();
-        fs::remove_all(root_);
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(root_ / rel, std::ios::binary) << text;
-    }
-    fs::path root_;
+    void Write(const std::string& rel, const std::string& text) { root_.Write(rel, text); }
+    testsupport::TempFolder root_{"atlas"};
 };
 
 TEST_F(AtlasTest, NamesGiveTheSameSpriteThroughAtlasAndResources) {

@@ -4,34 +4,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
+#include "support/scoped_env.h"
 
 namespace engine::sdl {
 namespace {
-
-// Sets an environment variable for the object's lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_.empty()) {
-            ::unsetenv(name_);
-        } else {
-            ::setenv(name_, old_.c_str(), 1);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-};
 
 // Whatever this process writes to standard error, at the level of the file descriptor (where a
 // C library below SDL writes).
@@ -69,8 +49,8 @@ private:
 // A machine without sound, on any machine: the ALSA driver asked for a device that does not
 // exist (or, where SDL has no ALSA driver, a driver that does not exist).
 TEST(AudioDeviceTest, WithoutSoundItOpensQuietlyAndSaysOnceThatSoundIsOff) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-    ScopedEnv device_name("AUDIODEV", "potionshop-no-such-device");
+    testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    testsupport::ScopedEnv device_name("AUDIODEV", "potionshop-no-such-device");
     ScopedLogCapture log;
     StderrCapture printed;
     AudioDevice device;

@@ -24,8 +24,6 @@ class EventTranslatorTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Application::Reset();
-        Input::Reset();
         t.SetSizes(200, 100, 400, 200);
     }
 
@@ -128,7 +126,7 @@ TEST_F(EventTranslatorTest, KeysArriveOnceWithEscapeAsBackAndF11AsFullScreen) {
 
 TEST_F(EventTranslatorTest, FocusAndMinimisingBecomeApplicationEventsOnce) {
     auto* events = MakeObject("Listener")->AddComponent<AppEvents>();
-    Step();
+    Frames(1);
     t.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_FALSE(Application::IsFocused());
     t.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST));

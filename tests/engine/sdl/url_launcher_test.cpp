@@ -1,15 +1,13 @@
 #include "engine/sdl/url_launcher.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/debug.h"
+#include "support/temp_folder.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,26 +18,20 @@ namespace fs = std::filesystem;
 class UrlLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("url_launcher_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        opener_ = dir_ / "opener";
-        std::ofstream(opener_) << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \""
-                               << (dir_ / "args").string() << ".tmp\"\nmv \"" << (dir_ / "args").string() << ".tmp\" \""
-                               << (dir_ / "args").string() << "\"\n";
+        const std::string args = (dir_ / "args").string();
+        dir_.Write("opener", "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"" + args +
+                                 ".tmp\"\nmv \"" + args + ".tmp\" \"" + args + "\"\n");
         fs::permissions(opener_, fs::perms::owner_all);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string WaitForArgs() {
         for (int i = 0; i < 200 && !fs::exists(dir_ / "args"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(dir_ / "args");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return dir_.Read("args");
     }
 
-    fs::path dir_, opener_;
+    testsupport::TempFolder dir_{"url_launcher"};
+    const fs::path opener_ = dir_ / "opener";
 };
 
 TEST_F(UrlLauncherTest, TheAddressIsOneArgumentThatNoShellReads) {

@@ -183,7 +183,7 @@ TEST_F(WorldPainterTest, ParticlesAreSpotsInTheirColourAroundTheEmitter) {
     ps->SetStartSize(0.3f);
     ps->SetStartColor(Color::Yellow);
     ps->SetRateOverTime(60);
-    Step(10);
+    Frames(10);
     ASSERT_GT(ps->ParticleCount(), 0);
     Draw();
     Color32 centre = At(160, 120);

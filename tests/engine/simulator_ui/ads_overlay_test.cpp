@@ -16,16 +16,11 @@ class AdsOverlayTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AdsSdk::Reset();
         AdsOverlay::Install();
         AdsSdk::Configure(R"({"interstitial_interval": 0, "ads": {"Banner": {"load_seconds": 0}, "Interstitial": {"load_seconds": 0}}})");
         AdsSdk::SetPlayerClosesAds(true);
         manager = AdsSdk::GetManagerBuilder().Initialize();
         AdsSdk::Step(kFrame);
-    }
-    void TearDown() override {
-        AdsSdk::Reset();
-        EngineTest::TearDown();
     }
     static GameObject* Find(const std::string& path) { return GameObject::Find(path); }
 

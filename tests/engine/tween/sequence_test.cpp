@@ -206,9 +206,9 @@ TEST_F(TweenTest, ANestedTweenWhoseTargetDiesIsSkippedAndTheSequenceGoesOn) {
                      .Join(Value(b, 1.0f))
                      .SetEase(Ease::Linear)
                      .OnComplete(Record("complete"));
-    Frame();
+    Frames();
     Object::Destroy(doomed->GetGameObject());
-    Frame(3);
+    Frames(3);
     EXPECT_EQ(2, doomed_updates);
     EXPECT_NEAR(1.0f, b, 1e-5f);
     EXPECT_EQ(std::vector<std::string>{"complete"}, events_);

@@ -1,17 +1,14 @@
 #pragma once
-// Shared set-up of the tween tests: the module registered, a log capture, and steps of time
-// that add up exactly (quarters of a second).
+// Shared set-up of the tween tests: the engine fixture, and steps of time that add up exactly
+// (quarters of a second).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
-#include "engine/core/time.h"
-#include "engine/tween/tween_module.h"
 #include "engine/tween/tweens.h"
+#include "support/engine_fixture.h"
 
 namespace engine {
 
@@ -21,24 +18,16 @@ inline void ExpectNear(const Vector3& expected, const Vector3& actual, float tol
     EXPECT_NEAR(expected.z, actual.z, tolerance) << "expected " << expected << ", got " << actual;
 }
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest {
 protected:
     static constexpr float kStep = 0.25f;
-
-    void SetUp() override { RegisterTweenModule(); }
-    void TearDown() override {
-        Tweens::Reset();
-        Time::SetTimeScale(1.0f);
-    }
 
     // Tween updates only, `frames` times.
     static void Tick(int frames = 1, float dt = kStep) {
         for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
     }
-    // Whole frames of the loop (time scale, lifecycle, deferred destroys).
-    static void Frame(int frames = 1, float dt = kStep) {
-        for (int i = 0; i < frames; ++i) Loop::Step(dt);
-    }
+    // Whole frames of the loop (time scale, lifecycle, deferred destroys), a quarter second each.
+    static void Frames(int frames = 1, float dt = kStep) { EngineTest::Frames(frames, dt); }
     static Transform* NewTransform(const std::string& name = "Target") {
         return GameObject::Create(name)->GetTransform();
     }
@@ -47,7 +36,7 @@ protected:
         return Tweens::Virtual(0.0f, 1.0f, duration, [&out](float v) { out = v; }).SetEase(Ease::Linear);
     }
 
-    ScopedLogCapture log_;
+    ScopedLogCapture& log_ = logs;
     std::vector<std::string> events_;
     // A callback that records `name` in events_.
     TweenCallback Record(const std::string& name) {

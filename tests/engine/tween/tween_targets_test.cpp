@@ -61,9 +61,9 @@ TEST_F(TweenTest, AMissingPropertyIsRefusedAndADestroyedComponentEndsItsTweens) 
     EXPECT_TRUE(log_.Contains(LogType::Error, "has no orthographic size"));
 
     Tween fade = Tweens::Fade(image, 0.0f, 1.0f).OnComplete(Record("complete")).OnKill(Record("kill"));
-    Frame();
+    Frames();
     Object::Destroy(image->GetGameObject());
-    Frame(8);
+    Frames(8);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_TRUE(events_.empty());
 }

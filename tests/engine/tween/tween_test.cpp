@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/behaviour.h"
+#include "engine/tween/tween_module.h"
 #include "tween_fixture.h"
 
 namespace engine {
@@ -214,10 +215,10 @@ TEST_F(TweenTest, ATargetDestroyedMidTweenKillsItSilently) {
                   .OnUpdate([&] { ++updates; })
                   .OnComplete(Record("complete"))
                   .OnKill(Record("kill"));
-    Frame(2);
+    Frames(2);
     EXPECT_EQ(2, updates);
     Object::Destroy(go);
-    Frame(6);
+    Frames(6);
     EXPECT_EQ(3, updates);  // the object lives to the end of the frame of its destroy
     EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(t.IsActive());
@@ -241,9 +242,9 @@ TEST_F(TweenTest, AnotherTargetForGroupedControlStillWatchesTheMovedObject) {
 TEST_F(TweenTest, AnOwnerDestroyedBeforeTheCallCancelsIt) {
     GameObject* owner = GameObject::Create("Owner");
     Tween call = Tweens::DelayedCall(1.0f, Record("called")).SetLink(owner);
-    Frame();
+    Frames();
     Object::Destroy(owner);
-    Frame(8);
+    Frames(8);
     EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(call.IsActive());
 }
@@ -290,12 +291,12 @@ TEST_F(TweenTest, AGamePauseHoldsScaledTweensAndUnscaledOnesGoOn) {
     Tweens::DelayedCall(0.0f, Record("scaled call"));
     Tweens::DelayedCall(0.5f, Record("real call"), true);
     Time::SetTimeScale(0.0f);
-    Frame(2);
+    Frames(2);
     EXPECT_EQ(0.0f, scaled->Position().x);
     EXPECT_NEAR(0.5f, unscaled->Position().x, 1e-5f);
     EXPECT_EQ(std::vector<std::string>{"real call"}, events_);
     Time::SetTimeScale(1.0f);
-    Frame();
+    Frames();
     EXPECT_NEAR(0.25f, scaled->Position().x, 1e-5f);
     EXPECT_EQ((std::vector<std::string>{"real call", "scaled call"}), events_);
 }
@@ -336,7 +337,7 @@ TEST_F(TweenTest, TweensUpdateInCreationOrderInTheTweenPhase) {
     Tween first = Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("first"));
     Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("second"));
     Tweens::Virtual(0, 1, 1, {}).OnUpdate(Record("third"));
-    Frame();
+    Frames();
     EXPECT_EQ((std::vector<std::string>{"Update", "first", "second", "third", "LateUpdate"}), events_);
     EXPECT_NEAR(0.25f, first.Elapsed(), 1e-6f);
 }
@@ -450,16 +451,16 @@ TEST_F(TweenTest, ARoutineCanWaitForATweenToComplete) {
     Waiter* w = GameObject::Create("Waiter")->AddComponent<Waiter>();
     Tween t = Tweens::DelayedCall(0.5f, {});
     w->StartCoroutine(w->Wait(t));
-    Frame(2);  // completes in the tween phase of the second frame
+    Frames(2);  // completes in the tween phase of the second frame
     EXPECT_FALSE(w->done);
-    Frame();
+    Frames();
     EXPECT_TRUE(w->done);
 
     w->done = false;
     Tween killed = Tweens::DelayedCall(5.0f, {});
     w->StartCoroutine(w->Wait(killed));
     killed.Kill();
-    Frame();
+    Frames();
     EXPECT_TRUE(w->done);
 }
 

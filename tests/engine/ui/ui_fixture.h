@@ -1,10 +1,9 @@
 #pragma once
-// UI tests: the engine fixture with the UI module registered, a screen of a chosen size, and
-// helpers that build rects and canvases and feed pointer changes through whole frames.
+// UI tests: the engine fixture with an 800 × 600 screen, and helpers that build rects and
+// canvases and feed pointer changes through whole frames.
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/engine_types.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -24,18 +23,7 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterEngineTypes();
-        Input::Reset();
-        Screen::Reset();
         Screen::SetSize(800, 600);
-        UiInput::Reset();
-        GuiPass::Reset();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        UiInput::Reset();
-        Input::Reset();
-        Screen::Reset();
     }
 
     static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchor_min, Vector2 anchor_max,

@@ -37,7 +37,7 @@ TEST_F(GoToSceneButtonTest, AClickSwitchesToTheNamedSceneOnlyWhileItsControlIsIn
             ASSERT_TRUE(RunUntilIdle());
         }
         if (alive) engine::Object::Destroy(alive.Get());
-        Step();
+        Frames(1);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(LoadablesTest, AThrowingLoadableFailsAndTheTransitionStillCompletes) {
 TEST_F(LoadablesTest, AnAsyncLoadThatFailsOrIsStoppedHoldsNoTransition) {
     auto broken = std::make_shared<TimedLoadable>("broken", 0.2f, true);
     broken->LoadAsync();
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_TRUE(broken->isFailed());
     EXPECT_EQ(broken->failures, 1);
 
@@ -114,7 +114,7 @@ TEST_F(LoadablesTest, AnAsyncLoadThatFailsOrIsStoppedHoldsNoTransition) {
     orphan->LoadAsync();
     orphan->LoadForNextScene();
     engine::Object::DestroyImmediate(CoroutineHandler::Agent());
-    Step();
+    Frames(1);
     SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
     ASSERT_TRUE(RunUntilIdle(1));
     EXPECT_FALSE(orphan->isDone());
@@ -179,7 +179,7 @@ protected:
 TEST_F(ZeroSceneLoadablesTest, OnTheStartSceneALoadableWaitsForTheFirstTransition) {
     auto text = std::make_shared<TimedLoadable>("text", 0.2f);
     text->LoadOnZeroScene();
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(text->progress(), 0);
 
     SceneLoaderBase::SwithToFirstScene();
@@ -194,7 +194,7 @@ TEST_F(ZeroSceneLoadablesTest, OnTheStartSceneALoadableWaitsForTheFirstTransitio
 
 TEST_F(LoadablesTest, AFinishedOperationCallsBackAtOnceAndGivesADoneLoadable) {
     auto op = engine::SceneManager::LoadSceneAsync("Map");
-    Step(3);
+    Frames(3);
     ASSERT_TRUE(op->IsDone());
     int calls = 0;
     auto loadable = LoadableExtensions::OnComplete(op, [&](engine::AsyncOperation*) { ++calls; });

@@ -133,9 +133,9 @@ TEST_F(SceneLoaderTest, SubscribersOfSceneLoadedHearEveryChangeAndAThrowingOneIs
 TEST_F(SceneLoaderTest, EscapeSwitchesToTheTargetSceneWhileTheComponentIsEnabled) {
     auto press = [this](engine::KeyCode key) {
         engine::Input::QueueKeyDown(key);
-        Step();
+        Frames(1);
         engine::Input::QueueKeyUp(key);
-        Step();
+        Frames(1);
     };
     auto* back = engine::GameObject::Create("Back")->AddComponent<SwitchBackToScene>();
     back->target_scene = Scenes::Map;
@@ -175,7 +175,7 @@ TEST_F(StartSceneTest, TheStartHookLeavesInitSceneForTheFirstSceneAtTheEndOfTheF
 
     SceneLoaderBase::StaticAwake();
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
-    Step();
+    Frames(1);
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "MainMenu");
     EXPECT_EQ(SceneLoaderBase::GetTransitionHandler()->fade_in_duration, 0.5f);
@@ -185,7 +185,7 @@ TEST_F(StartSceneTest, TheStartHookLeavesInitSceneForTheFirstSceneAtTheEndOfTheF
 
 TEST_F(SceneLoaderTest, TheStartHookDoesNothingOutsideInitScene) {
     SceneLoaderBase::StaticAwake();
-    Step(2);
+    Frames(2);
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
 }
 

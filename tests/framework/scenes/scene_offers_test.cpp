@@ -90,7 +90,7 @@ TEST_F(SceneOffersOnMapTest, ARedirectSetsTheSuspendedAndPreviousScenes) {
     EXPECT_EQ(SceneLoaderBase::GetSuspendedSceneName(), "PotionLaboratory");
     EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "Map");
 
-    StepSeconds(1);
+    Seconds(1);
     SceneLoaderBase::SwitchToScene(SceneLoaderBase::GetSuspendedSceneName(), 0.1f);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "PotionLaboratory");

@@ -62,7 +62,6 @@ protected:
         engine::SceneManager::LoadScene(start_scene_);
         SceneLoaderBase::OnLoadProgressChange += record_progress_;
     }
-    // The switcher outlives the fixture: its listener must not.
     void TearDown() override {
         SceneLoaderBase::OnLoadProgressChange -= record_progress_;
         FrameworkTest::TearDown();
@@ -75,7 +74,7 @@ protected:
     }
     // Frames until the switcher is idle; false when it is still busy after `limit` seconds.
     bool RunUntilIdle(float limit = 5) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && SceneLoaderBase::IsLoadingLevel(); ++i) Step();
+        for (int i = 0; i < static_cast<int>(limit / kFrame) && SceneLoaderBase::IsLoadingLevel(); ++i) Frames(1);
         return !SceneLoaderBase::IsLoadingLevel();
     }
     bool Logged(const std::string& text) const { return log.Contains(text); }

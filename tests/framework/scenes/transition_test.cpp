@@ -81,16 +81,16 @@ TEST_F(TransitionTest, FadesTakeTheirRealTimeAndTheSwitcherIsFreeWhenTheFadeBack
     engine::Time::SetTimeScale(0);  // fades run in real time
     auto handler = SceneLoader::SwitchToScene(Scenes::Map, 0.2f);
     handler->FadeOutDuration(0.4f);
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     EXPECT_NEAR(OverlayAlpha(), 0.5f, 0.1f);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "Map");
     // Still dark: the fade back has only begun.
     EXPECT_GT(OverlayAlpha(), 0.9f);
     EXPECT_TRUE(ServiceFade::IsFading());
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_TRUE(ServiceFade::IsFading());
-    StepSeconds(0.15f);
+    Seconds(0.15f);
     EXPECT_FALSE(ServiceFade::IsFading());
     EXPECT_EQ(OverlayAlpha(), 0);
 }
@@ -98,7 +98,7 @@ TEST_F(TransitionTest, FadesTakeTheirRealTimeAndTheSwitcherIsFreeWhenTheFadeBack
 TEST_F(TransitionTest, HeldActivationKeepsProgressBelowOneUntilAllowed) {
     auto handler = SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
     handler->AllowSceneActivation(false);
-    StepSeconds(1);
+    Seconds(1);
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_EQ(Active(), "MainMenu");
     ASSERT_FALSE(progress.empty());
@@ -132,12 +132,12 @@ TEST_F(TransitionTest, AnAdOfferHoldsTheTransitionUntilTheFirstHiddenReport) {
     FakeAds ads;
     SceneLoaderBase::AddOffer(std::make_shared<FixedOffer>(OfferReply::ShowWithAds));
     SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(ads.reports.Count(), 1);
     EXPECT_EQ(Active(), "MainMenu");
 
     ads.Report(true);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(Active(), "MainMenu");
 
     ads.Report(false);
@@ -152,7 +152,7 @@ TEST_F(TransitionTest, StoppingATransitionDropsItsAdWaitSoALateReportTouchesNoth
     auto offer = std::make_shared<FixedOffer>(OfferReply::ShowWithAds);
     SceneLoaderBase::AddOffer(offer);
     auto stopped = SceneLoader::SwitchToScene(Scenes::Map, 0.1f);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     TransitionHandler::Stop();
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
     EXPECT_EQ(ads.reports.Count(), 0);
@@ -161,7 +161,7 @@ TEST_F(TransitionTest, StoppingATransitionDropsItsAdWaitSoALateReportTouchesNoth
     offer->reply = OfferReply::Skipped;
     auto next = SceneLoader::SwitchToScene(Scenes::NewShop, 0.1f, engine::LoadSceneMode::Single);
     ads.Report(false);  // too late for the stopped one
-    Step();
+    Frames(1);
     EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), next);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Active(), "NewShop");
@@ -172,7 +172,7 @@ TEST_F(TransitionTest, AStoppedTransitionIsRefusedWhenAppliedAgainAndTheSwitcher
         SCOPED_TRACE(frames_before_stop);
         log.Clear();
         auto stopped = SceneLoader::SwitchToScene(Scenes::Map, 0.03f);
-        Step(frames_before_stop);
+        Frames(frames_before_stop);
         TransitionHandler::Stop();
 
         EXPECT_EQ(SceneLoaderBase::ApplyTransition(stopped), nullptr);
@@ -199,7 +199,7 @@ TEST_F(TransitionTest, ASimulatedTransitionRunsItsStepsInOrder) {
         }),
         true, 0.2f);
     EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "Simulation-Scene");
-    StepSeconds(0.4f);
+    Seconds(0.4f);
     EXPECT_EQ(steps, (std::vector<std::string>{"obscured", "ad"}));
     ads.Report(false);
     EXPECT_EQ(steps, (std::vector<std::string>{"obscured", "ad", "changed"}));
@@ -211,7 +211,7 @@ TEST_F(TransitionTest, ASimulatedTransitionWithoutAdsCompletesTheFrameTheScreenI
     int frame_black = -1, frame_changed = -1;
     SceneLoaderBase::OnScreenObscured += engine::Action<>([&] { frame_black = engine::Time::FrameCount(); });
     SceneLoader::SimulateTransition(engine::Action<>([&] { frame_changed = engine::Time::FrameCount(); }), false, -1);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_GT(frame_black, 0);
     EXPECT_EQ(frame_changed, frame_black);
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());

@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
+#include "framework/framework_fixture.h"
 
 namespace QLM {
 namespace {
@@ -11,7 +12,9 @@ namespace {
 using engine::Application;
 using engine::RuntimePlatform;
 
-TEST(ConstSettingsTest, VersionNumbersJoinTheDigits) {
+using ConstSettingsTest = testing::FrameworkTest;
+
+TEST_F(ConstSettingsTest, VersionNumbersJoinTheDigits) {
     struct Case {
         const char* text;
         std::uint32_t number;
@@ -24,7 +27,7 @@ TEST(ConstSettingsTest, VersionNumbersJoinTheDigits) {
     EXPECT_EQ(ConstSettings::GetVersionNumber(), 104u);
 }
 
-TEST(ConstSettingsTest, MarketLinksPerPlatform) {
+TEST_F(ConstSettingsTest, MarketLinksPerPlatform) {
     Application::SetIdentifier("com.potionshop.witch");
     Application::SetPlatform(RuntimePlatform::Android);
     EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),

@@ -29,12 +29,12 @@ TEST_F(CoroutineHandlerTest, PersistentRoutinesSurviveSceneLoadsSceneRoutinesEnd
     ASSERT_NE(CoroutineHandler::SceneRunner(), nullptr);
     EXPECT_EQ(CoroutineHandler::SceneRunner()->GetGameObject()->Name(), "CoroutineOnScene");
     EXPECT_EQ(CoroutineHandler::SceneRunner()->GetGameObject()->GetScene()->Name(), "A");
-    Step(3);
+    Frames(3);
 
     engine::SceneManager::LoadScene("B");
     int scene_frames = on_scene;
     int persistent_frames = persistent;
-    Step(3);
+    Frames(3);
 
     EXPECT_EQ(on_scene, scene_frames);
     EXPECT_EQ(persistent, persistent_frames + 3);
@@ -46,24 +46,24 @@ TEST_F(CoroutineHandlerTest, StopAllOnSceneLeavesPersistentRoutines) {
     CoroutineHandler::Start(CountFrames(persistent), false);
     CoroutineHandler::StartOnScene(CountFrames(on_scene));
     CoroutineHandler::StopAllOnScene();
-    Step(2);
+    Frames(2);
     EXPECT_EQ(on_scene, 1);
     EXPECT_EQ(persistent, 3);
 }
 
 TEST_F(CoroutineHandlerTest, ARepeatingWaitResetsItsNestedInstruction) {
-    Step();
+    Frames(1);
     int calls = 0;
     auto wait = CoroutineHandler::InstructionCallback(
         engine::Nested(std::make_shared<CoroutineHandler::WaitRealtime>(0.2f)), [&] { ++calls; }, true);
     CoroutineHandler::Start(wait, false);
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_EQ(calls, 1);
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_EQ(calls, 2);
 
     CoroutineHandler::Stop(wait.get());
-    StepSeconds(1.0f);
+    Seconds(1.0f);
     EXPECT_EQ(calls, 2);
 }
 

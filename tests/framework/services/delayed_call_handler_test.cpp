@@ -20,27 +20,27 @@ using testing::FrameworkTest;
 class DelayedCallHandlerTest : public FrameworkTest {};
 
 TEST_F(DelayedCallHandlerTest, ADelayBelowOneFrameBecomesANextFrameCall) {
-    Step();  // the last frame lasted 1/60 s
+    Frames(1);  // the last frame lasted 1/60 s
     for (float time : {0.0f, 0.001f}) {
         int calls = 0;
         engine::Coroutine handle = DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, time);
         EXPECT_FALSE(handle);
         EXPECT_EQ(calls, 0);
-        Step();
+        Frames(1);
         EXPECT_EQ(calls, 1) << time;
     }
 }
 
 TEST_F(DelayedCallHandlerTest, ScaledDelayCallsBackOnceWhenItHasPassed) {
-    Step();
+    Frames(1);
     int calls = 0;
     engine::Coroutine handle = DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, 0.5f);
     EXPECT_TRUE(handle);
-    StepSeconds(0.45f);
+    Seconds(0.45f);
     EXPECT_EQ(calls, 0);
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     EXPECT_EQ(calls, 1);
-    StepSeconds(1.0f);
+    Seconds(1.0f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(handle.IsRunning());
 }
@@ -58,14 +58,14 @@ TEST_F(DelayedCallHandlerTest, BadArgumentsAreRaisedToTheCaller) {
 }
 
 TEST_F(DelayedCallHandlerTest, RealtimeRepeatsKeepFiringWhileTheTimeScaleIsZero) {
-    Step();
+    Frames(1);
     engine::Time::SetTimeScale(0);
     std::vector<float> at;
     float scaled = engine::Time::GetTime();
     DelayedCallHandler::InvokeRepeating(nullptr, [&] { at.push_back(engine::Time::UnscaledTime()); }, 0.5f, true);
     float start = engine::Time::UnscaledTime();
 
-    StepSeconds(2.1f);
+    Seconds(2.1f);
 
     ASSERT_GE(at.size(), 3u);
     ASSERT_LE(at.size(), 4u);
@@ -79,26 +79,26 @@ TEST_F(DelayedCallHandlerTest, RealtimeRepeatsKeepFiringWhileTheTimeScaleIsZero)
 }
 
 TEST_F(DelayedCallHandlerTest, AThrowingRepeatingCallbackIsLoggedAndKeepsRepeating) {
-    Step();
+    Frames(1);
     int calls = 0;
     DelayedCallHandler::InvokeRepeating(nullptr, [&] {
         ++calls;
         throw std::runtime_error("tick");
     }, 0.25f);
-    StepSeconds(1.05f);
+    Seconds(1.05f);
     EXPECT_GE(calls, 3);
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "CatchedException: CoroutineHandler runtime_error - tick"));
 }
 
 TEST_F(DelayedCallHandlerTest, SceneBoundCallsDieWithTheirSceneUndestroyableOnesDoNot) {
-    Step();
+    Frames(1);
     int bound = 0, kept = 0, scaled_kept = 0;
     DelayedCallHandler::Invoke(nullptr, [&] { ++bound; }, 0.5f);
     DelayedCallHandler::Invoke(nullptr, [&] { ++kept; }, 0.5f, true, true);
     DelayedCallHandler::DelayedCallScaled([&] { ++scaled_kept; }, 0.5f, true);
 
     engine::SceneManager::LoadScene("B");
-    StepSeconds(1.0f);
+    Seconds(1.0f);
 
     EXPECT_EQ(bound, 0);
     EXPECT_EQ(kept, 1);
@@ -107,36 +107,36 @@ TEST_F(DelayedCallHandlerTest, SceneBoundCallsDieWithTheirSceneUndestroyableOnes
     DelayedCallHandler::Invoke(nullptr, [&] { ++bound; }, 0.5f);
     ASSERT_NE(CoroutineHandler::SceneRunner(), nullptr);
     EXPECT_EQ(CoroutineHandler::SceneRunner()->GetGameObject()->GetScene()->Name(), "B");
-    StepSeconds(1.0f);
+    Seconds(1.0f);
     EXPECT_EQ(bound, 1);
 }
 
 TEST_F(DelayedCallHandlerTest, ACallbackWhoseObjectIsGoneIsNotCalledAndTheRepeatEnds) {
-    Step();
+    Frames(1);
     int calls = 0;
     engine::GameObject* owner = engine::GameObject::Create("Owner");
     engine::Coroutine handle =
         DelayedCallHandler::InvokeRepeating(nullptr, engine::Action<>::Bound(owner, [&] { ++calls; }), 0.25f, false, true);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     ASSERT_EQ(calls, 1);
 
     engine::Object::Destroy(owner);
-    StepSeconds(1.0f);
+    Seconds(1.0f);
 
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(DelayedCallHandlerTest, StoppingAnEndedOrEmptyHandleDoesNothing) {
-    Step();
+    Frames(1);
     int calls = 0;
     engine::Coroutine done = DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, 0.1f);
     engine::Coroutine running = DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, 1.0f);
-    StepSeconds(0.2f);
+    Seconds(0.2f);
 
     CoroutineHandler::Stop(done);
     CoroutineHandler::Stop(engine::Coroutine());
-    StepSeconds(1.0f);
+    Seconds(1.0f);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(running.IsRunning());
 }

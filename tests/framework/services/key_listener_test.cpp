@@ -29,9 +29,9 @@ protected:
     }
     void Press(std::initializer_list<KeyCode> keys) {
         for (KeyCode k : keys) engine::Input::QueueKeyDown(k);
-        Step();
+        Frames(1);
         for (KeyCode k : keys) engine::Input::QueueKeyUp(k);
-        Step();
+        Frames(1);
     }
     static bool AgentEnabled() { return KeyListener::Agent() && KeyListener::Agent()->Enabled(); }
 

@@ -32,9 +32,9 @@ TEST_F(NextFrameCallTest, ActionsRunOnTheNextFrameInOrderAndTheirOwnAddsOneFrame
     NextFrameCall::Add([&] { calls.push_back("c"); });
     EXPECT_TRUE(calls.empty());
 
-    Step();
+    Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
-    Step();
+    Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
     // Adding never needs the service host.
     EXPECT_EQ(ServiceContainer::Existing(), nullptr);
@@ -46,7 +46,7 @@ TEST_F(NextFrameCallTest, AThrowingActionIsLoggedAndTheOthersRun) {
     NextFrameCall::Add([] { throw std::runtime_error("broken"); });
     NextFrameCall::Add([&] { calls.push_back("c"); });
 
-    Step();
+    Frames(1);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
     ASSERT_EQ(log.Count(engine::LogType::Exception), 1);
@@ -58,9 +58,9 @@ TEST_F(NextFrameCallTest, SavePrefsFiveTimesInAFrameSavesOnce) {
     for (int i = 0; i < 5; ++i) NextFrameCall::SavePrefs();
     EXPECT_TRUE(NextFrameCall::Contains(Callback(&engine::Prefs::Save)));
 
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), before + 1);
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), before + 1);
 }
 
@@ -77,7 +77,7 @@ TEST_F(NextFrameCallTest, AnActionWhoseObjectIsGoneIsSkipped) {
     NextFrameCall::Add(Callback::Bound(owner, [&] { ++calls; }));
     engine::Object::DestroyImmediate(owner);
 
-    Step();
+    Frames(1);
     EXPECT_EQ(calls, 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(NextFrameCallTest, DrainsWhileTheGameIsPaused) {
     int calls = 0;
     engine::Time::SetTimeScale(0);
     NextFrameCall::Add([&] { ++calls; });
-    Step();
+    Frames(1);
     EXPECT_EQ(calls, 1);
 }
 
@@ -108,9 +108,9 @@ TEST_F(NextFrameCallTest, AddsFromOtherThreadsRunOnTheMainThread) {
         });
     }
     // The main thread keeps draining while the others add.
-    while (ran < kThreads * kEach / 2) Step();
+    while (ran < kThreads * kEach / 2) Frames(1);
     for (auto& w : workers) w.join();
-    Step();
+    Frames(1);
 
     EXPECT_EQ(ran, kThreads * kEach);
     EXPECT_EQ(off_main.load(), 0);

@@ -59,7 +59,7 @@ TEST_F(OrderedSceneObjectTest, AfterTheStackMovedItSceneCodeStillRegistersAndUnr
     EXPECT_EQ(OrderedViewsManager::Top()->order, 3);
 
     engine::Object::Destroy(view->GetGameObject());
-    Step();
+    Frames(1);
     EXPECT_EQ(OrderedViewsManager::First(), nullptr);
 }
 

@@ -50,17 +50,17 @@ TEST_F(PauseManagerTest, APauseStopsTimeAndSoundOnceAndAResumeGivesScaleOne) {
     EXPECT_EQ(events, (std::vector<bool>{true, false}));
     EXPECT_EQ(engine::Time::TimeScale(), 1) << "whatever the scale was before";
     EXPECT_FALSE(engine::AudioListener::Pause());
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Time::TimeScale(), 1) << "the time-scale routine ended with the pause";
 }
 
 TEST_F(PauseManagerTest, ATimeScaleChangedDuringThePauseIsZeroAgainAfterTheNextFrame) {
     PauseManager::SetPause(true);
-    Step();
+    Frames(1);
     engine::Time::SetTimeScale(1);
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Time::DeltaTime(), 0) << "game time stands still again";
 }
 
@@ -75,7 +75,7 @@ TEST_F(PauseManagerTest, ASoundThatIgnoresThePauseGoesOnPlaying) {
     }
     click->SetIgnoreListenerPause(true);
     PauseManager::SetPause(true);
-    Step(3);
+    Frames(3);
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_TRUE(click->IsPlaying());
     PauseManager::SetPause(false);
@@ -152,7 +152,7 @@ TEST_F(TweenSetupTest, TheResumePlaysOnlyWhatThePauseHeld) {
     engine::Tween running = Move();
     engine::Tween paused_by_scene = Move();
     paused_by_scene.Pause();
-    Step();
+    Frames(1);
 
     PauseManager::SetPause(true);
     EXPECT_FALSE(running.IsPlaying());

@@ -156,21 +156,27 @@ TEST_F(SafeEventTest, InvokeAndClearCallsEveryFormerSubscriberOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"n2"}));
 }
 
-TEST_F(SafeEventTest, ClearEmptiesTheEventInsideAndOutsideARaise) {
+TEST_F(SafeEventTest, ClearDropsEverySubscriberAlsoWhileRaised) {
     std::vector<std::string> calls;
-    Subscriber a{"a", &calls}, b{"b", &calls}, c{"c", &calls};
+    Subscriber a{"a", &calls}, c{"c", &calls};
     Event event;
     event += a.Handler();
-    event += b.Handler();
     event += c.Handler();
     event.Clear();
-    EXPECT_EQ(event.Count(), 0);
-
-    event += Event::Handler([&](int) { event.Clear(); });
-    event += a.Handler();
+    EXPECT_FALSE(event);
     event.Invoke(1);
-    event.Invoke(2);
     EXPECT_TRUE(calls.empty());
+
+    event += a.Handler();
+    event += Event::Handler([&](int v) {
+        calls.push_back("b" + std::to_string(v));
+        event.Clear();
+    });
+    event += c.Handler();
+    event.Invoke(2);
+    event.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "b2"}));
+    EXPECT_EQ(event.Count(), 0);
 }
 
 TEST_F(SafeEventTest, ASubscriberWhoseObjectIsGoneIsDroppedWithoutACall) {
@@ -182,7 +188,7 @@ TEST_F(SafeEventTest, ASubscriberWhoseObjectIsGoneIsDroppedWithoutACall) {
     ASSERT_EQ(calls, 1);
 
     engine::Object::Destroy(owner);
-    Step();
+    Frames(1);
     EXPECT_EQ(event.Count(), 0);
     event.Invoke(2);
 

@@ -38,7 +38,7 @@ TEST_F(ServiceContainerTest, FirstServiceCallBuildsTheHostThatSurvivesSceneLoads
     EXPECT_NE(root->GetComponent<CoroutineHandler>(), nullptr);
 
     engine::SceneManager::LoadScene("B");
-    Step();
+    Frames(1);
     EXPECT_EQ(ServiceContainer::Existing(), root);
 }
 
@@ -65,7 +65,7 @@ TEST_F(ServiceContainerTest, TheEventSystemTakesInputAndTheCanvasComesWithTheFir
     EXPECT_TRUE(canvas->IsRootCanvas());
 
     engine::SceneManager::LoadScene("B");
-    Step();
+    Frames(1);
     EXPECT_EQ(ServiceContainer::ExistingCanvas(), rect);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ServiceContainerTest, OneAgentPerTypeAndASecondComponentRemovesItself) {
     // A scene object carrying its own component of the type.
     engine::GameObject* scene_object = engine::GameObject::Create("Placed");
     scene_object->AddComponent<ProbeAgent>();
-    Step();
+    Frames(1);
 
     EXPECT_EQ(scene_object->GetComponent<ProbeAgent>(), nullptr);
     EXPECT_EQ(ProbeAgent::Agent(), registered);
@@ -119,7 +119,7 @@ TEST_F(ServiceContainerTest, DestroyingTheContainerIsRefused) {
     engine::GameObject* root = ServiceContainer::GetGameObject();
 
     ProbeAgent::Destroy(root);
-    Step();
+    Frames(1);
 
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "It is impossible to destroy a service container!"));
     EXPECT_EQ(ServiceContainer::Existing(), root);
@@ -128,7 +128,7 @@ TEST_F(ServiceContainerTest, DestroyingTheContainerIsRefused) {
 TEST_F(ServiceContainerTest, AgentDestroyDestroysOtherObjects) {
     ProbeAgent::CheckAgent();
     ProbeAgent::Destroy(ProbeAgent::Agent());
-    Step();
+    Frames(1);
     EXPECT_FALSE(ProbeAgent::HasAgent());
     EXPECT_NE(ServiceContainer::Existing(), nullptr);
 }
@@ -143,7 +143,7 @@ TEST_F(ServiceContainerTest, AHostDestroyedFromOutsideIsRebuiltByTheNextCall) {
     ProbeAgent* fresh = ProbeAgent::Agent();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh->GetGameObject(), old_root);
-    Step();
+    Frames(1);
 
     EXPECT_EQ(ProbeAgent::Agent(), fresh);
     EXPECT_EQ(ServiceContainer::Existing(), fresh->GetGameObject());
@@ -168,7 +168,7 @@ TEST_P(AgentTemplateTest, TemplateWithoutAgentCountsAsMissing) {
     EXPECT_EQ(built, c.built);
     EXPECT_EQ(ProbeAgent::HasAgent(), c.built);
     EXPECT_EQ(log.Contains(engine::LogType::Warning, "QLM.ProbeAgent: Prefab not found to path Probe"), !c.built);
-    Step();
+    Frames(1);
     engine::GameObject* root = ServiceContainer::Existing();
     int copies = 0;
     for (engine::Transform* t : root ? root->GetTransform()->Children() : std::vector<engine::Transform*>{})
@@ -212,7 +212,7 @@ TEST_P(UIAgentTemplateTest, TheAgentGoesOnTheCanvasFirstOrLast) {
     EXPECT_EQ(ProbeUIAgent::CheckUIAgent("Panel", c.place_first), c.built);
 
     EXPECT_EQ(log.Contains(engine::LogType::Warning, "QLM.ProbeUIAgent: Prefab not found to path Panel"), !c.built);
-    Step();
+    Frames(1);
     if (!c.built) {
         EXPECT_EQ(canvas->ChildCount(), 1);
         return;

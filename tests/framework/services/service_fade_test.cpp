@@ -65,15 +65,15 @@ TEST_F(ServiceFadeTest, AFadeRunsInRealTimeAndTellsTheReceiversAtItsEnds) {
     ServiceFade::FadeScreen(1, 0.5f, engine::Action<>([&] { ++done; }));
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"dark"}));
     EXPECT_TRUE(OverlayActive());
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_NEAR(plain->alpha, 0.5f, 0.05f);
     EXPECT_EQ(done, 0);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_EQ(plain->alpha, 1);
     EXPECT_EQ(done, 1);
 
     ServiceFade::FadeScreen(0, 0.5f, {});
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"dark", "visible"}));
     EXPECT_FALSE(OverlayActive());
 }
@@ -81,16 +81,16 @@ TEST_F(ServiceFadeTest, AFadeRunsInRealTimeAndTellsTheReceiversAtItsEnds) {
 TEST_F(ServiceFadeTest, ANewFadeInterruptsTheRunningOneWhoseCallbackRunsAtOnce) {
     int first = 0;
     ServiceFade::FadeScreen(1, 1, engine::Action<>([&] { ++first; }));
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     const float reached = plain->alpha;
     ServiceFade::FadeScreen(0, 1, {});
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, kInterrupted));
     EXPECT_EQ(first, 1);
     // The new fade starts where the old one stopped (its first step runs inside the call).
-    EXPECT_NEAR(plain->alpha, reached, 1.0f / 60 + 1e-4f);
-    StepSeconds(0.9f);  // the full duration, whatever the opacity it starts from
+    EXPECT_NEAR(plain->alpha, reached, kFrame + 1e-4f);
+    Seconds(0.9f);  // the full duration, whatever the opacity it starts from
     EXPECT_GT(plain->alpha, 0);
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_EQ(plain->alpha, 0);
     EXPECT_EQ(first, 1);
 }
@@ -234,16 +234,16 @@ TEST_F(FadeTemplateTest, TheFadeMovesTheCanvasGroupInRealTimeDuringAPauseAndSets
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"dark"}));
     EXPECT_TRUE(OverlayActive());
     EXPECT_EQ(Background()->GetColor(), purple);
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_NEAR(Group()->Alpha(), 0.5f, 0.05f);
     EXPECT_EQ(done, 0);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_EQ(Group()->Alpha(), 1);
     EXPECT_EQ(done, 1);
 
     ServiceFade::FadeScreen(0, 0.5f, {});  // transparent black: the template's own colour again
     EXPECT_EQ(Background()->GetColor(), engine::Color::Black);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_EQ(Group()->Alpha(), 0);
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"dark", "visible"}));
     EXPECT_FALSE(OverlayActive());
@@ -254,14 +254,14 @@ TEST_F(FadeTemplateTest, AnInterruptedFadeWarnsRunsItsCallbackAndTheNextStartsWh
     ServiceFade::SetAlpha(0);
     int first = 0;
     ServiceFade::FadeScreen(1, 1, engine::Action<>([&] { ++first; }));
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     const float reached = Group()->Alpha();
     EXPECT_NEAR(reached, 0.5f, 0.05f);
     ServiceFade::FadeScreen(0, 1, {});
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, kInterrupted));
     EXPECT_EQ(first, 1);
-    EXPECT_NEAR(Group()->Alpha(), reached, 1.0f / 60 + 1e-4f);
-    StepSeconds(1.1f);
+    EXPECT_NEAR(Group()->Alpha(), reached, kFrame + 1e-4f);
+    Seconds(1.1f);
     EXPECT_EQ(Group()->Alpha(), 0);
     EXPECT_EQ(first, 1);
     EXPECT_FALSE(OverlayActive());
@@ -283,7 +283,7 @@ TEST_F(FadeTemplateTest, TheReceiversThresholdsWithTheTemplate) {
         receiver.calls.clear();
         int done = 0;
         ServiceFade::FadeScreen(c.target, c.duration, engine::Action<>([&] { ++done; }));
-        StepSeconds(c.duration + 0.1f);
+        Seconds(c.duration + 0.1f);
         EXPECT_EQ(done, 1) << c.target;
         EXPECT_EQ(receiver.calls, c.calls) << c.target << " in " << c.duration;
         EXPECT_NEAR(Group()->Alpha(), c.target, 1e-5f) << c.target;

@@ -177,7 +177,7 @@ TEST_F(MarkersTest, AnObsoletedObjectSaysSoAndSwitchesOff) {
     old->SetActive(false);
     old->AddComponent<ObsoletedObjectComponent>()->comment = "use the Vat";
     old->SetActive(true);
-    Step();
+    Frames(1);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game object Old Cauldron on scene A are obsoleted: use the Vat"));
     EXPECT_FALSE(old->ActiveSelf());
 }

@@ -20,6 +20,16 @@ using engine::LoadPhase;
 class StartupHooksTest : public testing::FrameworkTest {
 protected:
     StartupHooksTest() { with_scenes_ = false; }
+    void TearDown() override {
+        for (const auto& name : added_) StartupHooks::Remove(name);
+        FrameworkTest::TearDown();
+    }
+
+    // A hook of the test's own, taken out again after the test.
+    void Add(LoadPhase phase, int order, const std::string& name, std::function<void()> hook) {
+        StartupHooks::Add(phase, order, name, std::move(hook));
+        added_.push_back(name);
+    }
 
     std::function<void()> Record(const std::string& name) {
         return [this, name] {
@@ -28,13 +38,16 @@ protected:
         };
     }
     std::vector<std::string> ran;
+
+private:
+    std::vector<std::string> added_;
 };
 
 TEST_F(StartupHooksTest, TheRunnerStartsOnInitSceneAndHooksRunInTheirPhasesByOrder) {
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 300, "Third", Record("third"));
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 100, "First", Record("first"));
-    StartupHooks::Add(LoadPhase::BeforeSceneLoad, 500, "Before", Record("before"));
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 100, "Second", Record("second"));
+    Add(LoadPhase::AfterSceneLoad, 300, "Third", Record("third"));
+    Add(LoadPhase::AfterSceneLoad, 100, "First", Record("first"));
+    Add(LoadPhase::BeforeSceneLoad, 500, "Before", Record("before"));
+    Add(LoadPhase::AfterSceneLoad, 100, "Second", Record("second"));
 
     engine::SceneFile::InstallSceneSource();
     ASSERT_TRUE(engine::SceneFile::LoadBuildList());
@@ -44,8 +57,8 @@ TEST_F(StartupHooksTest, TheRunnerStartsOnInitSceneAndHooksRunInTheirPhasesByOrd
 }
 
 TEST_F(StartupHooksTest, AThrowingHookIsLoggedAndTheNextOneRuns) {
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 1, "Broken", [] { throw std::runtime_error("hook failed"); });
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 2, "Fine", Record("fine"));
+    Add(LoadPhase::AfterSceneLoad, 1, "Broken", [] { throw std::runtime_error("hook failed"); });
+    Add(LoadPhase::AfterSceneLoad, 2, "Fine", Record("fine"));
     StartupHooks::Run(LoadPhase::AfterSceneLoad);
     EXPECT_EQ(ran, (std::vector<std::string>{"fine@-"}));
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "hook failed"));
@@ -64,13 +77,13 @@ TEST_P(StartupGateTest, HooksAfterTheFirstSettingsReadFollowTheSwitch) {
     const GateCase& c = GetParam();
     auto assets = UseOwnAssets();
     testing::WriteFile(assets / "ProjectSettings.json", c.asset);
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 1, "Plain", Record("plain"));
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 2, "Reader", [this] {
+    Add(LoadPhase::AfterSceneLoad, 1, "Plain", Record("plain"));
+    Add(LoadPhase::AfterSceneLoad, 2, "Reader", [this] {
         ran.push_back("reader");
         (void)QLMSettings::Settings();
     });
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 3, "Late", Record("late"));
-    StartupHooks::Add(LoadPhase::AfterSceneLoad, 4, "Later", Record("later"));
+    Add(LoadPhase::AfterSceneLoad, 3, "Late", Record("late"));
+    Add(LoadPhase::AfterSceneLoad, 4, "Later", Record("later"));
 
     StartupHooks::Run(LoadPhase::AfterSceneLoad);
 
@@ -91,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupGateTest,
                                                     {"plain@-", "reader", "late@-", "later@-"}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AwakeStaticTest, OpenUntilTheSettingsAreReadThenRaisesWhenClosed) {
+using AwakeStaticTest = testing::FrameworkTest;
+
+TEST_F(AwakeStaticTest, OpenUntilTheSettingsAreReadThenRaisesWhenClosed) {
     EXPECT_NO_THROW(AwakeStatic::Done("Hook"));
     AwakeStatic::SetEnabled(false);
     try {

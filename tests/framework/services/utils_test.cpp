@@ -83,7 +83,7 @@ TEST_F(UtilsTest, HasTimePassedReadsWhatSetCurrentTimeToPrefWrote) {
                 static_cast<double>(Utils::UtcNowTicks()), 50'000'000.0);
     EXPECT_FALSE(Utils::HasTimePassed(key, 1, true));
     EXPECT_TRUE(Utils::HasTimePassed(key, TimeSpan(-1), false));
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::Prefs::SaveCount(), saves + 1);
 
     constexpr std::int64_t kDay = 864000000000LL, kMinute = 600000000LL;
@@ -188,7 +188,9 @@ TEST(CatchedExceptionTest, MessageNamesThePrefixTypeAndMessageAndTheTraceIsClean
 }  // namespace
 }  // namespace QLM
 
-TEST(UtilsClipLengthTest, FirstClipOfThatNameOrZeroWithTheError) {
+using UtilsClipLengthTest = QLM::testing::FrameworkTest;
+
+TEST_F(UtilsClipLengthTest, FirstClipOfThatNameOrZeroWithTheError) {
     engine::ScopedLogCapture log;
     auto controller = engine::AnimatorController::FromJson(
         engine::Json::parse(R"({"clips": [{"name": "talk", "length": 0.6}, {"name": "idle", "length": 2.0}],
@@ -201,5 +203,4 @@ TEST(UtilsClipLengthTest, FirstClipOfThatNameOrZeroWithTheError) {
     EXPECT_FLOAT_EQ(QLM::Utils::GetClipLength(animator, "talk"), 0.6f);
     EXPECT_FLOAT_EQ(QLM::Utils::GetClipLength(animator, "Talk"), 0.0f);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Animator [Plompi] have no clip with name: Talk"));
-    engine::SceneManager::Shutdown();
 }

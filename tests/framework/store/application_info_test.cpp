@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         UseOwnAssets();
-        engine::Application::SetDataDir(prefs_.string());
+        engine::Application::SetDataDir(prefs_.String());
     }
     void TearDown() override {
         engine::Application::Reset();
@@ -46,20 +46,20 @@ protected:
 
 TEST_F(CurrentRecordTest, WithoutCacheOrResourceThereIsNoneAndTheNextCallLooksAgain) {
     EXPECT_FALSE(ApplicationInfo::GetCurrent());
-    WriteFile(assets_ / "AndroidAppStoreInfo.json", kRecord);
+    WriteFile(OwnAssets() / "AndroidAppStoreInfo.json", kRecord);
     auto found = ApplicationInfo::GetCurrent();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name(), "Potion Shop");
     EXPECT_EQ(found->imageURL(), "") << "no screenshot";
     EXPECT_EQ(found->description, "") << "a missing key keeps its default";
 
-    std::filesystem::remove(assets_ / "AndroidAppStoreInfo.json");
+    std::filesystem::remove(OwnAssets() / "AndroidAppStoreInfo.json");
     engine::Resources::UnloadAll();
     EXPECT_TRUE(ApplicationInfo::GetCurrent()) << "once found it is kept";
 }
 
 TEST_F(CurrentRecordTest, TheCacheFileComesFirstAndADamagedOneIsLoggedAndPassedBy) {
-    WriteFile(assets_ / "AndroidAppStoreInfo.json", kRecord);
+    WriteFile(OwnAssets() / "AndroidAppStoreInfo.json", kRecord);
     WriteFile(CacheFile(), "{not json");
     auto from_resource = ApplicationInfo::GetCurrent();
     ASSERT_TRUE(from_resource);
@@ -68,7 +68,7 @@ TEST_F(CurrentRecordTest, TheCacheFileComesFirstAndADamagedOneIsLoggedAndPassedB
 }
 
 TEST_F(CurrentRecordTest, AReadableCacheFileIsTheRecord) {
-    WriteFile(assets_ / "AndroidAppStoreInfo.json", kRecord);
+    WriteFile(OwnAssets() / "AndroidAppStoreInfo.json", kRecord);
     WriteFile(CacheFile(), R"({"trackName": "From the cache", "trackId": 12})");
     auto current = ApplicationInfo::GetCurrent();
     ASSERT_TRUE(current);
@@ -77,14 +77,14 @@ TEST_F(CurrentRecordTest, AReadableCacheFileIsTheRecord) {
 }
 
 TEST_F(CurrentRecordTest, EachPlatformReadsItsOwnResource) {
-    WriteFile(assets_ / "AndroidAppStoreInfo.json", R"({"trackId": "android"})");
-    WriteFile(assets_ / "iOSAppStoreInfo.json", R"({"trackId": "ios"})");
-    WriteFile(assets_ / "Empty.json", "");
+    WriteFile(OwnAssets() / "AndroidAppStoreInfo.json", R"({"trackId": "android"})");
+    WriteFile(OwnAssets() / "iOSAppStoreInfo.json", R"({"trackId": "ios"})");
+    WriteFile(OwnAssets() / "Empty.json", "");
     EXPECT_EQ(ApplicationInfo::GetCurrentFromResources(RuntimePlatform::Android)->trackId, "android");
     EXPECT_EQ(ApplicationInfo::GetCurrentFromResources(RuntimePlatform::IPhonePlayer)->trackId, "ios");
     EXPECT_FALSE(ApplicationInfo::GetCurrentFromResources(RuntimePlatform::LinuxPlayer));
 
-    WriteFile(assets_ / "iOSAppStoreInfo.json", "[1, 2]");
+    WriteFile(OwnAssets() / "iOSAppStoreInfo.json", "[1, 2]");
     engine::Resources::UnloadAll();
     EXPECT_FALSE(ApplicationInfo::GetCurrentFromResources(RuntimePlatform::IPhonePlayer));
     EXPECT_TRUE(log.Contains(LogType::Exception, "Read AppStore Info from Resources"));
@@ -152,7 +152,7 @@ protected:
             result = id;
         })->LoadMostImportantApp(account);
         EXPECT_GE(StepUntil([&] { return reports > 0; }), 0);
-        Step(2);
+        Frames(2);
         EXPECT_EQ(reports, 1);
         return result;
     }

@@ -110,7 +110,7 @@ TEST_F(CheckVersionTest, ANewerVersionIsStoredOnceAndItsBoxClosesOnCancel) {
 
     engine::Ref<WarningPanel> box = Box();
     box->cancel_button->onClick.Invoke();
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_FALSE(box);
     EXPECT_FALSE(engine::Application::IsQuitRequested());
 }
@@ -121,12 +121,12 @@ TEST_F(CheckVersionTest, WithinADayNothingIsSentAndAfterFourteenDaysCancelQuits)
     PendingUpdate(15 * 24);
 
     M::CheckVersion();
-    Step(3);
+    Frames(3);
 
     EXPECT_EQ(server.Requests(kPage), 0);
     ASSERT_TRUE(Box()) << "the stored state shows the box";
     TapAt({20, 20});
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_TRUE(Box()) << "a forced box ignores the background";
     Box()->cancel_button->onClick.Invoke();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
@@ -137,7 +137,7 @@ TEST_F(CheckVersionTest, OfflineTheStoredStateIsShownWithoutARequest) {
     server.Body(kPage, Page("1.0.5"));
     PendingUpdate();
     M::CheckVersion();
-    Step(3);
+    Frames(3);
     EXPECT_EQ(server.Requests(kPage), 0);
     EXPECT_TRUE(Box());
 }
@@ -155,13 +155,13 @@ TEST_F(CheckVersionTest, TheCheckStartsOnTheNextFrameOnAndroidOnly) {
     server.Body(kPage, Page("1.0.4"));
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     M::StaticAwake();
-    Step(2);
+    Frames(2);
     EXPECT_EQ(engine::HttpClient::OpenRequests(), 0);
 
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     M::StaticAwake();
     EXPECT_EQ(engine::HttpClient::OpenRequests(), 0);
-    Step();
+    Frames(1);
     EXPECT_EQ(engine::HttpClient::OpenRequests(), 1);
     StepUntilAnswered();
     EXPECT_EQ(server.Requests(kPage), 1);
@@ -178,7 +178,7 @@ TEST_F(CheckVersionTest, SilentAndDrippingStoresEndByTheTimeOutWhileFramesGoOn) 
 
         M::CheckVersion();
         const int frames = StepUntil([] { return engine::HttpClient::OpenRequests() == 0; });
-        Step(2);
+        Frames(2);
 
         EXPECT_GT(frames, 10) << "the game kept running while it waited";
         EXPECT_TRUE(log.Contains(LogType::Warning, "Check version on market failed! Error:"));
@@ -190,7 +190,7 @@ TEST_F(CheckVersionTest, AQuitWithARequestOpenEndsItAtOnce) {
     server.Route(kPage, {{"silent", true}});
     PendingUpdate();
     M::CheckVersion();
-    Step(3);
+    Frames(3);
     ASSERT_EQ(engine::HttpClient::OpenRequests(), 1);
 
     const auto start = std::chrono::steady_clock::now();

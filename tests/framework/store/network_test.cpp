@@ -32,7 +32,7 @@ protected:
     // One frame of the wait as a routine steps it: MoveNext, then the frame.
     bool Frame(WaitAllowInternet& wait) {
         bool waiting = wait.MoveNext();
-        Step();
+        Frames(1);
         return waiting;
     }
     static std::string Message(const WarningPanel* p) { return p->warning_text->GetText(); }
@@ -89,7 +89,7 @@ TEST_F(NetworkTest, OfflineTheWaitingBoxShowsUntilANetworkComes) {
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_FALSE(Frame(wait));
     EXPECT_FALSE(wait.dialogVisible);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_FALSE(box) << "the prompt closed";
 }
 
@@ -134,10 +134,10 @@ TEST_P(NoInternetPlugTest, ThePlugShowsExactlyWhileOfflineUnlessItWaitsForDownlo
     owner->SetActive(true);
     EXPECT_EQ(cover->ActiveSelf(), c.follows) << "looked at when enabled";
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_FALSE(cover->ActiveSelf());
     Application::SetInternetReachability(NetworkReachability::NotReachable);
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_EQ(cover->ActiveSelf(), c.follows) << "and every second";
 
     auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -147,7 +147,7 @@ TEST_P(NoInternetPlugTest, ThePlugShowsExactlyWhileOfflineUnlessItWaitsForDownlo
 
     owner->SetActive(false);
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     EXPECT_EQ(cover->ActiveSelf(), c.follows) << "disabled, it stops looking";
 }
 

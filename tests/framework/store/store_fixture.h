@@ -18,13 +18,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.Running());
         PanelsTest::SetUp();
-        engine::Application::SetDataDir(prefs_.string());
+        engine::Application::SetDataDir(prefs_.String());
         FrameworkConfig::Set(Config());
-    }
-    void TearDown() override {
-        engine::HttpClient::CancelAll();
-        engine::Application::Reset();
-        PanelsTest::TearDown();
     }
 
     // Every store at the server; a request ends after `total_timeout` seconds.
@@ -46,7 +41,7 @@ protected:
         int frames = 0;
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return -1;
-            Step();
+            Frames(1);
             ++frames;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -55,7 +50,7 @@ protected:
     // Frames until no request is open, then two more for the routine that polls it.
     void StepUntilAnswered() {
         ASSERT_GE(StepUntil([] { return engine::HttpClient::OpenRequests() == 0; }), 0);
-        Step(2);
+        Frames(2);
     }
 
     testsupport::HttpTestServer server{false};

@@ -67,15 +67,14 @@ TEST(StorePageReaderTest, DecodingReplacesBrokenAndCutSequences) {
     EXPECT_EQ(R::DecodeSlice("abc", 1, 100), "bc");
 }
 
-class AppPageTest : public ::testing::Test {
+class AppPageTest : public engine::EngineTest {
 protected:
-    void SetUp() override { engine::Application::SetDataDir(folder_.string()); }
-    void TearDown() override {
-        engine::Application::Reset();
-        std::filesystem::remove_all(folder_);
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataDir(folder_.String());
     }
-    std::filesystem::path folder_ = TestFolder("page");
-    engine::ScopedLogCapture log;
+    testsupport::TempFolder folder_{"page"};
+    engine::ScopedLogCapture& log = logs;
 };
 
 TEST_F(AppPageTest, AFullPageFillsTheRecordOverThePreset) {

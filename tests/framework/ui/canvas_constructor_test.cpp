@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/engine_types.h"
-#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -39,25 +37,17 @@ class FrameworkUiTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        RegisterEngineTypes();
         Screen::SetSize(800, 600);
-        Input::Reset();
-        UiInput::Reset();
         GameObject* events = GameObject::Create("EventSystem");
         events->AddComponent<EventSystem>();
         events->AddComponent<StandaloneInputModule>();
         canvas = CanvasConstructor::CreateCanvas("Canvas", RenderMode::ScreenSpaceOverlay, canvas_rect);
     }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        FrameworkTest::TearDown();
-        Screen::Reset();
-    }
     void TapCentre(RectTransform* rect) {
         Vector2 at = RectTransformUtility::ScreenRect(rect).Center();
         UiInput::Push({0, at, PointerPhase::Began});
         UiInput::Push({0, at, PointerPhase::Ended});
-        Step();
+        Frames(1);
     }
     static RectTransform* RectOf(Component* c) { return static_cast<RectTransform*>(c->GetTransform()); }
 
@@ -76,7 +66,7 @@ TEST_F(FrameworkUiTest, CanvasAndPieceFillTheScreen) {
     CanvasConstructor window("AccessWindow", canvas_rect);
     EXPECT_EQ(window.baseObject->Name(), "AccessWindow");
     EXPECT_EQ(window.baseTran->GetTransform()->Parent(), canvas_rect);
-    Step();
+    Frames(1);
     Rect r = RectTransformUtility::ScreenRect(window.baseTran.Get());
     EXPECT_EQ(r, Rect(0, 0, 800, 600));
 }
@@ -90,7 +80,7 @@ TEST_F(FrameworkUiTest, RowOfButtonsWithSpacingAndMargin) {
     const char* labels[] = {"Rate app", "Clear data", "Close"};
     for (int i = 0; i < 3; ++i)
         buttons[i] = CanvasConstructor::AddButton(row, labels[i], [&clicked, i, &labels] { clicked.push_back(labels[i]); });
-    Step();
+    Frames(1);
     // (300 - 2 x 3 - 2 x 7) / 3 each, 3 in from the edges.
     for (int i = 0; i < 3; ++i) {
         Rect r = RectTransformUtility::ScreenRect(RectOf(buttons[i]));
@@ -213,15 +203,15 @@ TEST_F(FrameworkUiTest, BlockerRotationAndDelayedDestroy) {
 
     GameObject* circle = GameObject::Create("Circle");
     circle->AddComponent<EndlessRotation>()->SetSpeed({0, 0, 2});
-    Step(10);
+    Frames(10);
     EXPECT_NEAR(circle->GetTransform()->LocalEulerAngles().z, 20, 1e-3f) << "2 degrees a frame";
 
     auto* doomed = GameObject::Create("Confetti")->AddComponent<DestroyWithDelay>();
     Ref<GameObject> ref(doomed->GetGameObject());
     Reflection::CallMethod(doomed, "OnStart");
-    StepSeconds(2.9f);
+    Seconds(2.9f);
     EXPECT_TRUE(ref);
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_FALSE(ref) << "gone 3 seconds after OnStart";
 
     EXPECT_EQ(RectTransformUtils::MultiplyV2(), Vector2(1, 1));

@@ -74,7 +74,7 @@ protected:
         panel->blocker = blocker;
         configure(*panel);
         root->SetActive(true);
-        Step();  // its first frame hides it
+        Frames(1);  // its first frame hides it
         return panel;
     }
     template <class T = DialoguePanel>
@@ -107,11 +107,11 @@ TEST_F(DialoguePanelTest, ItStartsHiddenAndTogglesWithTheScaleAnimation) {
 
     panel->TogglePannel();
     EXPECT_TRUE(ObjectsShown(panel)) << "the objects show at the start of the animation";
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_FLOAT_EQ(Scale(panel), 1);
     panel->TogglePannel();
     EXPECT_TRUE(ObjectsShown(panel));
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_FALSE(ObjectsShown(panel)) << "and hide at its end";
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
@@ -119,14 +119,14 @@ TEST_F(DialoguePanelTest, ItStartsHiddenAndTogglesWithTheScaleAnimation) {
 TEST_F(DialoguePanelTest, APanelSentBackHalfWayShrinksFromThereInTheWholeDuration) {
     DialoguePanel* panel = MakePanel();
     panel->ShowPannel(true, true);
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     const float half = Scale(panel);
     EXPECT_NEAR(half, 0.5f, 0.1f);
     panel->ShowPannel(false, true);
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     EXPECT_NEAR(Scale(panel), half / 2, 0.06f);
     EXPECT_TRUE(ObjectsShown(panel));
-    StepSeconds(0.11f);
+    Seconds(0.11f);
     EXPECT_EQ(Scale(panel), 0);
     EXPECT_FALSE(ObjectsShown(panel));
 }
@@ -135,17 +135,17 @@ TEST_F(DialoguePanelTest, TheAnimationRunsDuringAPause) {
     DialoguePanel* panel = MakePanel();
     PauseManager::SetPause(true);
     panel->ShowPannel(true, true);
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_FLOAT_EQ(Scale(panel), 1);
 }
 
 TEST_F(DialoguePanelTest, BlockerClicksDuringTheAnimationTimeAreIgnored) {
     DialoguePanel* panel = MakePanel();
     panel->ShowPannel(true, true);
-    StepSeconds(0.1f - 2 * kFrame);  // the tap's press lands 0.1 s after the opening
+    Seconds(0.1f - 2 * kFrame);  // the tap's press lands 0.1 s after the opening
     TapBlocker();
     EXPECT_TRUE(panel->isVisible());
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     TapBlocker();
     EXPECT_FALSE(panel->isVisible());
     TapAt(engine::RectTransformUtility::ScreenRect(panel->pannel.Get()).Center());
@@ -168,12 +168,12 @@ TEST_F(DialoguePanelTest, ANewerViewClosesOrHidesAPanelWithLinks) {
             p.anim_duration = c.anim_duration;
         });
         panel->ShowPannel(true, true);
-        StepSeconds(0.25f);
+        Seconds(0.25f);
         ASSERT_TRUE(InViews(panel));
 
         PlainView newer;
         OrderedViewsManager::AddView(&newer, 0);  // the panel hears of it inside the views' refresh
-        StepSeconds(0.25f);
+        Seconds(0.25f);
         EXPECT_FALSE(ObjectsShown(panel));
         EXPECT_EQ(panel->isVisible(), c.back_when_uncovered);
         EXPECT_EQ(InViews(panel), c.back_when_uncovered);
@@ -182,7 +182,7 @@ TEST_F(DialoguePanelTest, ANewerViewClosesOrHidesAPanelWithLinks) {
         OrderedViewsManager::RemoveView(&newer);
         EXPECT_EQ(ObjectsShown(panel), c.back_when_uncovered);
         engine::Object::Destroy(panel->GetGameObject());
-        Step();
+        Frames(1);
         EXPECT_TRUE(OrderedViewsManager::Nodes().empty()) << "a disabled panel leaves the views";
     }
 }
@@ -196,7 +196,7 @@ TEST_F(DialoguePanelTest, RequestsOnADestroyedPanelAreIgnoredAndACompletionRunsA
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(panel->isVisible()) << "the request is stored";
     EXPECT_FALSE(ObjectsShown(panel));
-    Step();
+    Frames(1);
 }
 
 // ---- the pause panel and the pause buttons ----
@@ -221,14 +221,14 @@ TEST_F(PausePanelTest, TheBackKeyPausesAndResumesAndTheBlockerResumes) {
     Escape();
     EXPECT_TRUE(PauseManager::IsPaused());
     EXPECT_TRUE(panel->isVisible());
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     Escape();
     EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_FALSE(panel->isVisible());
-    StepSeconds(0.3f);
+    Seconds(0.3f);
 
     PauseManager::SetPause(true);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     TapBlocker();
     EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_FALSE(panel->isVisible());
@@ -258,7 +258,7 @@ TEST_F(PausePanelTest, PauseEventsDuringAFullscreenAdLeaveThePanelAlone) {
 TEST_F(PausePanelTest, TheScreenMaySleepWhileItShowsInANeverSleepScene) {
     engine::SceneManager::SetBuildList({"A", "NewShop"});
     engine::SceneManager::LoadScene("NewShop");
-    Step();
+    Frames(1);
     MakeCanvas();
     PausePanel* panel = MakePausePanel();
     ASSERT_NE(panel->sleeplessScene, nullptr);
@@ -303,11 +303,6 @@ protected:
         PanelsTest::SetUp();
         menu = GameObject::Create("QuitMenu")->AddComponent<QuitMenu>();
     }
-    void TearDown() override {
-        SceneLinks::getString = nullptr;
-        engine::Application::Reset();
-        PanelsTest::TearDown();
-    }
     QuitMenu* menu = nullptr;
 };
 
@@ -324,7 +319,7 @@ TEST_F(QuitMenuTest, TheBackKeyOpensAndClosesTheQuestion) {
     EXPECT_TRUE(first->disposed);
     Escape();  // during the closing animation: nothing new
     EXPECT_EQ(menu->panel.Get(), first);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_FALSE(menu->panel) << "the box is gone";
     Escape();
     ASSERT_TRUE(menu->panel);
@@ -339,7 +334,7 @@ TEST_F(QuitMenuTest, AcceptQuitsCancelAndTheBackgroundClose) {
 
     Tap(menu->panel->cancel_button.Get());
     EXPECT_TRUE(menu->panel->disposed);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     menu->ShowQuitDialogue();
     TapAt({10, 10});
     EXPECT_TRUE(menu->panel->disposed);

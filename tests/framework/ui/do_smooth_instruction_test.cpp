@@ -20,11 +20,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         host = engine::GameObject::Create("host")->AddComponent<engine::Behaviour>();
-        Step();  // a frame has passed, so the first step has a duration
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        FrameworkTest::TearDown();
+        Frames(1);  // a frame has passed, so the first step has a duration
     }
 
     // A float move that records every value and counts completions.
@@ -61,12 +57,12 @@ TEST_F(DoSmoothInstructionTest, ZeroDurationDeliversTheTargetAndCompletesOnTheFi
 
 TEST_F(DoSmoothInstructionTest, ARunLastsTheDurationAtConstantSpeed) {
     host->StartCoroutine(Float(0, 1, 0.5f));
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     ASSERT_GE(values.size(), 2u);
     EXPECT_NEAR(values[1] - values[0], kFrame * 2, 1e-5f) << "one frame's share of the distance";
     EXPECT_NEAR(values.back(), 0.5f + kFrame * 2, 1e-4f);  // the first step ran in the starting frame
     EXPECT_EQ(completed, 0);
-    StepSeconds(0.25f);
+    Seconds(0.25f);
     EXPECT_EQ(values.back(), 1);
     EXPECT_EQ(completed, 1);
 }
@@ -88,7 +84,7 @@ TEST_F(DoSmoothInstructionTest, LoopsRunTheGivenNumberOfRuns) {
         values.clear();
         completed = 0;
         host->StartCoroutine(Float(0, 1, 0.1f)->SetLoop(c.loops, c.yoyo));
-        StepSeconds(1);
+        Seconds(1);
         EXPECT_EQ(Ends(), c.ends);
         EXPECT_EQ(completed, 1);
     }
@@ -97,7 +93,7 @@ TEST_F(DoSmoothInstructionTest, LoopsRunTheGivenNumberOfRuns) {
 TEST_F(DoSmoothInstructionTest, EndlessLoopsNeverComplete) {
     auto move = Float(0, 1, 0.2f)->SetLoop(-1, true);
     host->StartCoroutine(move);
-    StepSeconds(3);
+    Seconds(3);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(move->loopCount, -1);
     EXPECT_GE(Ends().size(), 10u);
@@ -105,7 +101,7 @@ TEST_F(DoSmoothInstructionTest, EndlessLoopsNeverComplete) {
 
 TEST_F(DoSmoothInstructionTest, UnscaledMovesRunDuringAPauseAndScaledOnesWait) {
     engine::Time::SetTimeScale(0);
-    Step();
+    Frames(1);
     auto scaled = Float(0, 1, 0.2f);
     int unscaled_done = 0;
     auto unscaled = std::make_shared<DoSmoothInstruction>(0.0f, 1.0f, 0.2f, engine::Action<float>())
@@ -113,7 +109,7 @@ TEST_F(DoSmoothInstructionTest, UnscaledMovesRunDuringAPauseAndScaledOnesWait) {
                         ->OnComplete([&] { ++unscaled_done; });
     host->StartCoroutine(scaled);
     host->StartCoroutine(unscaled);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_EQ(unscaled_done, 1);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(scaled->current.x, 0);
@@ -126,11 +122,11 @@ TEST_F(DoSmoothInstructionTest, TheVectorFormMovesAlongTheLine) {
     EXPECT_TRUE(move->likeVector);
     EXPECT_FLOAT_EQ(move->multiplier, 5);
     host->StartCoroutine(move);
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     ASSERT_FALSE(seen.empty());
     Vector3 half = seen.back();
     EXPECT_NEAR(half.y / half.x, 4.0f / 3.0f, 1e-4f) << "on the straight line";
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_EQ(seen.back(), Vector3(3, 4, 0));
 }
 
@@ -140,17 +136,17 @@ TEST_F(DoSmoothInstructionTest, FromSwapsTheEndsAndKeepsTheStart) {
     EXPECT_FLOAT_EQ(move->target.x, 0.2f);
     EXPECT_FLOAT_EQ(move->startValue.x, 0.2f);
     host->StartCoroutine(move);
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_FLOAT_EQ(values.back(), 0.2f);
 }
 
 TEST_F(DoSmoothInstructionTest, TheMoveEndsWithItsObject) {
     host->StartCoroutine(Float(0, 1, 1));
-    Step();
+    Frames(1);
     engine::Object::Destroy(host->GetGameObject());
-    Step();
+    Frames(1);
     size_t seen = values.size();
-    StepSeconds(1.5f);
+    Seconds(1.5f);
     EXPECT_EQ(values.size(), seen);
     EXPECT_EQ(completed, 0);
 }

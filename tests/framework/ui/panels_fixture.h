@@ -22,28 +22,15 @@ class PanelsTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        // The game's folder and nothing cached, whatever an earlier test of the same process used.
-        engine::Application::SetAssetsPath({});
-        engine::Resources::UnloadAll();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::UiInput::Reset();
-    }
-    void TearDown() override {
-        SceneLinks::currentLanguage = nullptr;
-        SceneLinks::isFullscreenAdVisible = nullptr;
-        engine::Time::SetTimeScale(1);
-        engine::SceneManager::Shutdown();
-        FrameworkTest::TearDown();
-        engine::Screen::Reset();
     }
 
     // A press in one frame and its release in the next.
     void TapAt(engine::Vector2 at) {
         engine::Input::QueuePointerDown(at);
-        Step();
+        Frames(1);
         engine::Input::QueuePointerUp(at);
-        Step();
+        Frames(1);
     }
     void Tap(engine::Component* part) {
         ASSERT_NE(part, nullptr);
@@ -53,9 +40,9 @@ protected:
     }
     void Escape() {
         engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-        Step();
+        Frames(1);
         engine::Input::QueueKeyUp(engine::KeyCode::Escape);
-        Step();
+        Frames(1);
     }
     static void SetLanguage(Language language) {
         SceneLinks::currentLanguage = [language] { return language; };

@@ -121,7 +121,7 @@ class ScreenShootTakerTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        engine::Application::SetDataDir(prefs_.string());
+        engine::Application::SetDataDir(prefs_.String());
         engine::Screen::SetSize(1280, 720);
         engine::Input::Reset();
         engine::ScreenCapture::SetHandler([this](const std::string& path, int scale) {
@@ -137,9 +137,9 @@ protected:
     }
     void Key(engine::KeyCode key) {
         engine::Input::QueueKeyDown(key);
-        Step();
+        Frames(1);
         engine::Input::QueueKeyUp(key);
-        Step();
+        Frames(1);
     }
     struct Shot {
         std::filesystem::path path;
@@ -155,7 +155,7 @@ TEST_F(ScreenShootTakerTest, TheResizedCaptureWalksTheSizesOnceAndSkipsOtherShap
 
     Key(engine::KeyCode::F12);
     Key(engine::KeyCode::F12);  // while the capture runs
-    Step(20);
+    Frames(20);
 
     ASSERT_EQ(shots.size(), 2u) << "the 4:3 and the wide size are skipped, the second press ignored";
     EXPECT_EQ(shots[0].scale, 1);
@@ -173,7 +173,7 @@ TEST_F(ScreenShootTakerTest, TheResizedCaptureWalksTheSizesOnceAndSkipsOtherShap
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "Screen shot taken: Sccreenshot_"));
 
     Key(engine::KeyCode::F12);
-    Step(20);
+    Frames(20);
     EXPECT_EQ(shots.size(), 4u) << "a new capture once the first has ended";
 }
 
@@ -191,7 +191,7 @@ TEST_F(ScreenShootTakerTest, TheDefaultKeyCapturesThePresentSizeAndOtherKeysNoth
     EXPECT_TRUE(shots[0].path.filename().string().ends_with("(1280x720).png"));
 
     Key(engine::KeyCode::F12);
-    Step(10);
+    Frames(10);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[1].width, 1920) << "an added size";
 }

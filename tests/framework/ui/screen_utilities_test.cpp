@@ -32,11 +32,6 @@ protected:
         FrameworkTest::SetUp();
         Screen::SetSize(1920, 1080);
     }
-    void TearDown() override {
-        engine::SceneManager::Shutdown();
-        FrameworkTest::TearDown();
-        Screen::Reset();
-    }
     // An orthographic camera of size 5 at (x, y, -10).
     static Camera* MakeCamera(const char* name, bool main_tag = true, float x = 0, float y = 0) {
         GameObject* go = GameObject::Create(name);
@@ -133,7 +128,7 @@ TEST_F(ScreenUtilitiesTest, AlignmentAppliesOnCreationOrOnTheFirstFrame) {
     EXPECT_FLOAT_EQ(late->GetTransform()->Position().y, 0);
     EXPECT_NEAR(relative->GetTransform()->Position().x, 8.8889f, 1e-3f) << "both axes centre-relative";
     EXPECT_FLOAT_EQ(relative->GetTransform()->Position().y, -5);
-    Step();
+    Frames(1);
     EXPECT_FLOAT_EQ(late->GetTransform()->Position().y, 5);
 
     late->GetTransform()->SetPosition({2, 1, 0});
@@ -176,7 +171,7 @@ TEST_F(ScreenUtilitiesTest, TheSafeAreaContainerFitsItsRectAndFollowsChanges) {
     EXPECT_EQ(rect->AnchorMax().y, 1);
 
     Screen::SetSafeArea({0, 0, 1920, 1080});
-    Step();
+    Frames(1);
     EXPECT_EQ(rect->AnchorMin().x, 0);
 }
 
@@ -188,11 +183,11 @@ TEST_F(ScreenUtilitiesTest, OnAScreenOfNoSizeTheFitWaitsForTheNextFrame) {
     Screen::SetSize(0, 0);
     SafeAreaContainer::Refresh(engine::Rect(10, 10, 100, 100), rect, false, false);
     const engine::Vector2 before = rect->AnchorMin();
-    Step(3);
+    Frames(3);
     EXPECT_EQ(rect->AnchorMin(), before) << "still waiting";
     Screen::SetSize(200, 100);
     Screen::SetSafeArea({20, 0, 160, 100});
-    Step();
+    Frames(1);
     EXPECT_NEAR(rect->AnchorMin().x, 0.1f, 1e-5f) << "the safe area of the frame it ran in";
     EXPECT_NEAR(rect->AnchorMax().x, 0.9f, 1e-5f);
 
@@ -227,10 +222,10 @@ TEST_F(ScreenUtilitiesTest, SmartAspectRatioFitsTheCameraOnceByItsTable) {
         go->AddComponent<SmartAspectRatio>();
         go->SetActive(true);
         EXPECT_NEAR(camera->OrthographicSize(), c.size, 1e-4f);
-        Step();
+        Frames(1);
         EXPECT_EQ(go->GetComponent<SmartAspectRatio>() != nullptr, c.stays);
         engine::Object::Destroy(go);
-        Step();
+        Frames(1);
     }
 }
 
@@ -244,21 +239,21 @@ TEST_F(ScreenUtilitiesTest, OrientationFlipsAreReportedOnlyWhenTheAppMayRotateBo
     OrientationMonitor::OnOrientationChanged += count;
     ASSERT_TRUE(OrientationMonitor::HasAgent());
     EXPECT_TRUE(OrientationMonitor::IsLandscape());
-    Step();
+    Frames(1);
     EXPECT_EQ(flips, 0);
     Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-    Step();
+    Frames(1);
     EXPECT_EQ(flips, 1);
     EXPECT_FALSE(OrientationMonitor::IsLandscape());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Changed"));
     Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
-    Step();
+    Frames(1);
     EXPECT_EQ(flips, 2);
 
     OrientationMonitor::OnOrientationChanged -= count;
     EXPECT_FALSE(OrientationMonitor::Agent()->Enabled());
     Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-    Step();
+    Frames(1);
     EXPECT_EQ(flips, 2);
 }
 

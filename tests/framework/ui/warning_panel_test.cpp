@@ -36,7 +36,7 @@ protected:
 
 TEST_F(WarningPanelTest, ANewerStackedBoxHidesTheOlderOneAndClosingItBringsTheOlderBack) {
     WarningPanel* first = WarningPanel::Show("first", false, true);
-    Step(30);
+    Frames(30);
     EXPECT_EQ(State(first), "shown");
     WarningPanel* second = WarningPanel::Show("second", false, true);
     EXPECT_NE(first, second);
@@ -48,15 +48,15 @@ TEST_F(WarningPanelTest, ANewerStackedBoxHidesTheOlderOneAndClosingItBringsTheOl
     engine::Ref<WarningPanel> closing = second;
     second->HideMessage();
     EXPECT_FALSE(WarningPanel::IsShown()) << "the slot empties when the box starts closing";
-    Step();
+    Frames(1);
     EXPECT_EQ(State(second), "hide");
-    StepSeconds(0.45f);
+    Seconds(0.45f);
     EXPECT_FALSE(Gone(closing));
-    StepSeconds(0.1f);
+    Seconds(0.1f);
     EXPECT_TRUE(Gone(closing));
     EXPECT_TRUE(Active(first));
     EXPECT_EQ(WarningPanel::Agent(), first);
-    Step();
+    Frames(1);
     EXPECT_EQ(State(first), "show") << "the older box opens again";
     EXPECT_EQ(Message(first), "first");
 }
@@ -119,7 +119,7 @@ TEST_F(WarningPanelTest, PleaseWaitSpinsAndClosesOnABackgroundClickButNotOnTheFr
     EXPECT_TRUE(indicator->GetGameObject()->ActiveInHierarchy());
     EXPECT_NE(indicator->GetComponent<EndlessRotation>(), nullptr);
     const float before = indicator->FillAmount();
-    Step(10);
+    Frames(10);
     EXPECT_NE(indicator->FillAmount(), before);
 
     Tap(box->panel.Get());
@@ -127,15 +127,15 @@ TEST_F(WarningPanelTest, PleaseWaitSpinsAndClosesOnABackgroundClickButNotOnTheFr
     EXPECT_FALSE(box->disposed) << "clicks on the frame and its parts are not background clicks";
     TapAt({20, 20});
     EXPECT_TRUE(box->disposed);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_TRUE(Gone(ref));
 }
 
 TEST_F(WarningPanelTest, SetProgressStopsTheEndlessIndicator) {
     WarningPanel* box = WarningPanel::ShowPleaseWait(false, true);
-    Step(5);
+    Frames(5);
     box->SetProgress(0.4f);
-    Step(5);
+    Frames(5);
     engine::Image* indicator = box->process_indicator.Get();
     EXPECT_FALSE(box->endless_process_enabled);
     EXPECT_FLOAT_EQ(indicator->FillAmount(), 0.4f);
@@ -148,10 +148,10 @@ TEST_F(WarningPanelTest, AnUncoveredBoxRestartsItsEndlessProgress) {
     WarningPanel* waiting = WarningPanel::ShowPleaseWait(false, true);
     WarningPanel* newer = WarningPanel::Show("newer", false, true);
     newer->HideMessage();
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     ASSERT_TRUE(Active(waiting));
     const float before = waiting->process_indicator->FillAmount();
-    Step(10);
+    Frames(10);
     EXPECT_NE(waiting->process_indicator->FillAmount(), before);
 }
 
@@ -180,7 +180,7 @@ TEST_F(WarningPanelTest, RepeatedCloseFlagsCloseOnce) {
     Tap(box->accept_button.Get());
     EXPECT_EQ(accepted, 2);
     EXPECT_TRUE(box->disposed);
-    StepSeconds(0.6f);
+    Seconds(0.6f);
     EXPECT_TRUE(Gone(ref));
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
 }
@@ -195,14 +195,14 @@ TEST_F(WarningPanelTest, AutoCloseCountsRealTimeAtEveryFrame) {
         engine::Time::SetTimeScale(0);  // a pause does not hold it
         WarningPanel* box = WarningPanel::Show("bye", false, true)->HideMessage(c.delay);
         if (c.frames_open < 0) {
-            StepSeconds(20);
+            Seconds(20);
             EXPECT_FALSE(box->disposed);
             box->HideMessage();
             continue;
         }
-        Step(c.frames_open);
+        Frames(c.frames_open);
         EXPECT_FALSE(box->disposed);
-        Step();
+        Frames(1);
         EXPECT_TRUE(box->disposed);
     }
 }
@@ -214,9 +214,9 @@ TEST_F(WarningPanelTest, NoConnectionBlinksAndItsImageClicksTheAcceptButton) {
     engine::Image* image = box->image.Get();
     ASSERT_NE(image->GetSprite(), nullptr) << "the sprite Nointernet";
     EXPECT_FALSE(box->accept_button->GetGameObject()->ActiveSelf()) << "nothing else is set";
-    StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_NEAR(image->GetColor().a, 1 - 0.75f * 0.5f, 0.03f);
-    StepSeconds(0.55f);
+    Seconds(0.55f);
     EXPECT_LT(image->GetColor().a, 0.35f) << "it turned at 0.25";
     Tap(image);
     EXPECT_EQ(accepted, 1);
@@ -233,7 +233,6 @@ TEST_F(WarningPanelTest, TheUpdateButtonOpensTheStoreOnAndroidAndClosesElsewhere
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     Tap(box->accept_button.Get());
     EXPECT_TRUE(box->disposed);
-    engine::Application::Reset();
 }
 
 class WarningPanelWithoutTemplateTest : public WarningPanelTest {
@@ -257,14 +256,14 @@ TEST_F(WarningPanelWithoutTemplateTest, EveryShowGivesTheOneBareBoxThatDoesNothi
     EXPECT_TRUE(WarningPanel::IsShown());
 
     first->HideMessage(0);  // the auto-close works on a bare box too
-    Step(2);
+    Frames(2);
     EXPECT_FALSE(WarningPanel::IsShown());
-    Step();
+    Frames(1);
     EXPECT_EQ(ServiceContainer::Existing()->GetComponent<WarningPanel>(), nullptr);
 }
 
 TEST_F(WarningPanelWithoutTemplateTest, APartMissingFromTheTemplateMakesItsSetterDoNothing) {
-    testing::WriteFile(assets_ / "WarningPanel.prefab.json", R"({"objects": [{"name": "WarningPanel", "id": "root",
+    testing::WriteFile(OwnAssets() / "WarningPanel.prefab.json", R"({"objects": [{"name": "WarningPanel", "id": "root",
         "transform": {"type": "RectTransform"}, "components": [{"type": "WarningPanel"}]}]})");
     WarningPanel* box = WarningPanel::Show("text", false, true)
                             ->SetTitle("t")
@@ -276,7 +275,7 @@ TEST_F(WarningPanelWithoutTemplateTest, APartMissingFromTheTemplateMakesItsSette
                             ->SetProgress(0.5f)
                             ->HideProgressIndicator();
     EXPECT_FALSE(box->is_empty_template);
-    Step(3);
+    Frames(3);
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
     for (const char* part : {"warning_text", "tigle_text", "toggle", "image", "accept_button", "cancel_button", "process_indicator"})
         EXPECT_TRUE(log.Contains(engine::LogType::Warning,
@@ -293,15 +292,15 @@ class ServiceMessageTest : public PanelsTest {};
 TEST_F(ServiceMessageTest, ANewShowCancelsThePendingHide) {
     ASSERT_FALSE(ServiceMessage::Show("first", 2)->is_empty_template);
     EXPECT_TRUE(ServiceMessage::IsShown());
-    StepSeconds(1);
+    Seconds(1);
     ServiceMessage::Show("second", 0);
     EXPECT_EQ(ServiceMessage::Text(), "second");
-    StepSeconds(2);
+    Seconds(2);
     EXPECT_TRUE(ServiceMessage::IsShown());
     ServiceMessage::Hide(0.5f);
-    StepSeconds(0.4f);
+    Seconds(0.4f);
     EXPECT_TRUE(ServiceMessage::IsShown());
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_FALSE(ServiceMessage::IsShown());
     ServiceMessage* again = ServiceMessage::Show("third", 0);
     EXPECT_EQ(again, ServiceMessage::Agent()) << "made once, then reused";

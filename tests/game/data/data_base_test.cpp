@@ -313,7 +313,7 @@ TEST_F(DataBaseTest, PurchaseSurvivesAKilledApplication) {
     db->MoneyTransaction(-50);
     db->GetValueByName(N::Amanita)->Replenish(1);
     db->SetRandomElements(6);
-    Frame();
+    Frames(1);
 
     std::vector<DataBaseValue> stored = StoredRows();
     EXPECT_EQ(engine::Prefs::GetInt("money"), 250);
@@ -327,7 +327,7 @@ TEST_F(DataBaseTest, MiniGameRewardSurvivesAKilledApplication) {
     DataBase* db = DataBase::GetInstance();
     db->GetValueByName(N::Protoplasm)->Replenish(1);
     db->SetRandomElements();
-    Frame();
+    Frames(1);
     std::vector<DataBaseValue> stored = StoredRows();
     EXPECT_EQ(AmountIn(stored, N::Protoplasm), 1);
     EXPECT_EQ(AmountIn(stored, N::Toad), 6);
@@ -337,10 +337,10 @@ TEST_F(DataBaseTest, MiniGameRewardSurvivesAKilledApplication) {
 // Noticed at the end of the frame, written to disk with the next frame's gathered save.
 TEST_F(DataBaseTest, RowChangedDirectlyIsStoredWithinTwoFrames) {
     DataBase* db = DataBase::GetInstance();
-    Frame();
+    Frames(1);
     db->GetValueByName(N::Toad)->Replenish(-1);
-    Frame();
-    Frame();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(AmountIn(StoredRows(), N::Toad), 4);
 }
 
@@ -349,7 +349,7 @@ TEST_F(DataBaseTest, StockOperationsOfTheStoreAreSaved) {
     DataBase* db = DataBase::GetInstance();
     db->Replenish(N::Web, -2);
     db->SetStatus(N::Web, true);
-    Frame();
+    Frames(1);
     std::vector<DataBaseValue> stored = StoredRows();
     EXPECT_EQ(AmountIn(stored, N::Web), 3);
     EXPECT_TRUE(stored[static_cast<int>(N::Web) - 1].GetStatus());

@@ -25,7 +25,7 @@ TEST_F(LegacyTest, EnablePotionShowsItsObjectOnlyForAPotionToHandOver) {
         DataBase::SetStatus(StatusGame::ReturnPotion);
         EXPECT_EQ(go->ActiveSelf(), status == StatusGame::ReturnPotion);
         log_.Clear();
-        Frame();
+        Frames(1);
         EXPECT_EQ(log_.Contains(engine::LogType::Log, "True"), status == StatusGame::ReturnPotion);
         engine::Object::DestroyImmediate(go);
     }

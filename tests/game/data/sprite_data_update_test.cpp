@@ -1,11 +1,8 @@
 #include "game/data/sprite_data_update.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/core/object.h"
-#include "engine/data/resources.h"
 #include "engine/engine_types.h"
 #include "engine/render/sprite.h"
 #include "game/data/data_base.h"
@@ -137,12 +134,8 @@ TEST_F(SpriteCatalogueTest, SpriteNamingNoItemStopsTheReverseTableForGood) {
 // The atlas readers registered as in the game, over a resource folder that holds the ingredient
 // atlas only: the pictures of the missing atlases are reported missing, not crashed on.
 TEST_F(SpriteCatalogueTest, StoreWithoutAtlasesReportsPicturesMissing) {
-    engine::RegisterEngineTypes();
-    const std::filesystem::path assets = folder_ / "assets";
-    std::filesystem::create_directories(assets / "Game/SpriteLoading");
-    std::ofstream(assets / "Game/SpriteLoading/all_ingridient(2048).atlas.json")
-        << R"({"pixelsPerUnit": 100, "sprites": [{"name": "Toad", "rect": [0, 0, 4, 4]}]})";
-    engine::Application::SetAssetsPath(assets.string());
+    testsupport::WriteFile(UseOwnAssets() / "Game/SpriteLoading/all_ingridient(2048).atlas.json",
+                           R"({"pixelsPerUnit": 100, "sprites": [{"name": "Toad", "rect": [0, 0, 4, 4]}]})");
     DataBase* db = DataBase::GetInstance();
 
     ItemSprite* toad = db->GetSpriteByEnum(N::Toad);
@@ -156,7 +149,6 @@ TEST_F(SpriteCatalogueTest, StoreWithoutAtlasesReportsPicturesMissing) {
         EXPECT_STREQ(e.what(), "Sprite: ElixirForColds not find");
     }
     EXPECT_TRUE(log_.Contains(engine::LogType::Error, "Atlas Game/SpriteLoading/all_potion(4096) has no sprites"));
-    engine::Resources::UnloadAll();
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(CookingTest, AMissingIngredientSlidesTheWindowInWhileTheHeroineExplainsTh
     // slides 7 to the right and back.
     const float x0 = -800 * 10 / 720.0f;
     float farthest = x0;
-    for (int frame = 0; frame < 5 * 60; ++frame) {
+    for (int frame = 0; frame < FramesIn(5); ++frame) {
         Frame();
         if (!window) break;
         farthest = std::max(farthest, window->GetTransform()->Position().x);

@@ -4,7 +4,6 @@
 // after the shop has stored the order, and the pointer is driven at world points.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/core/transform.h"
@@ -23,20 +22,10 @@ namespace game::testing {
 
 class LaboratoryTest : public NavigationTest {
 protected:
+    void PrepareResources() override { ServeSettingsWithAudioLog(settings_); }
     void SetUp() override {
-        // The settings are read on first use: serve the shipped ones with the audio log on first.
-        std::ifstream shipped(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
-        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-        const std::string off = "\"audio_controller_debug\": false";
-        text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
-        settings_.Write("ProjectSettings.json", text);
-        engine::Resources::Redirect("ProjectSettings", (settings_ / "ProjectSettings.json").string());
         NavigationTest::SetUp();
         RegisterLaboratoryModule();
-    }
-    void TearDown() override {
-        NavigationTest::TearDown();
-        engine::Resources::Redirect("ProjectSettings", "");
     }
 
     // What the shop stores before it sends the child here: the order's cursor, the status and the
@@ -86,7 +75,7 @@ protected:
     // Frames until `done` holds; false when `limit` seconds pass first.
     template <class Pred>
     static bool Until(Pred done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+        for (int i = 0; i < FramesIn(limit); ++i) {
             if (done()) return true;
             Frame();
         }

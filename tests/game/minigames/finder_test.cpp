@@ -89,7 +89,7 @@ TEST_F(FinderTest, AMissingLogoIsLoggedAndItsTypeIsNotSearched) {
     for (Name type : {Name::SkeletonOfFish, Name::DriedBatWing, Name::DeathCap, Name::EggQuail, Name::FeatherFeather,
                       Name::ClawOfMonster, Name::ThistleThorns, Name::Wolfberry, Name::DriedSpider, Name::Toad})
         engine::Object::DestroyImmediate(panel->Find(engine::EnumName(type) + "logo")->GetGameObject());
-    Frame();
+    Frames(1);
     EXPECT_EQ(Finder()->IngredientsToFind().size(), 5u);  // the five with logos, and the draw ends
     EXPECT_TRUE(Searched(Name::Web) && Searched(Name::AnAcornOf1000Oak) && Searched(Name::CemeteryFireflies) &&
                 Searched(Name::SwampLeech) && Searched(Name::SeedsOfEvilPumpkin));
@@ -119,7 +119,7 @@ TEST_F(FinderTest, TapsOnTheField) {
              engine::GameObject* go = OnField(Decoy());
              Tap(go);
              EXPECT_FALSE(go->GetComponent<engine::BoxCollider2D>()->Enabled());  // until its punch ends
-             EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), engine::Time::GetTime() - 1.0f / 60);  // the hint clock restarts
+             EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), engine::Time::GetTime() - kFrame);  // the hint clock restarts
              return go;
          },
          true, true, false, 0},
@@ -157,7 +157,7 @@ TEST_F(FinderTest, TapsOnTheField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reopen();
-        Frame();
+        Frames(1);
         engine::GameObject* go = c.act(*this);
         EXPECT_EQ(Playing("candy_tap"), c.tapSound);
         EXPECT_EQ(Playing("wrong_action"), c.wrongSound);
@@ -230,13 +230,13 @@ TEST_F(FinderTest, AllFoundComesOnceWhenTheLastTwoTypesAreBookedInOneFrame) {
     engine::GameObject* b = OnField(plain);
     a->GetTransform()->SetPosition({Logo(hinted)->Position().x, Logo(hinted)->Position().y - 7.3f, 0});
     b->GetTransform()->SetPosition({Logo(plain)->Position().x, Logo(plain)->Position().y - 0.9f, 0});
-    Frame();
+    Frames(1);
     a->GetComponent<SearchedIngredient>()->ShowingHelp();
     Tap(a);
     Tap(b);
     int aFrame = -1, bFrame = -1;
     for (int frame = 0; frame < 120; ++frame) {
-        Frame();
+        Frames(1);
         if (aFrame < 0 && Booked(a)) aFrame = frame;
         if (bFrame < 0 && Booked(b)) bFrame = frame;
     }

@@ -91,7 +91,7 @@ TEST_F(HiddenObjectSceneTest, OnlyEnemiesStandingOnTheFieldWakeAndTheEndCalmsEac
 TEST_F(HiddenObjectSceneTest, ATapPutsAnAwakeEnemyToSleepAndWakesASleepingOneOnlyWhenNoneIsAwake) {
     testing::TestEnemy* a = AddEnemy(1.8f, 2.0f);  // clear of the field's objects
     testing::TestEnemy* b = AddEnemy(1.8f, 3.2f);
-    Frame();
+    Frames(1);
     Tap(a->GetGameObject());
     EXPECT_TRUE(a->IsActivated());
     EXPECT_TRUE(Playing("knopka"));
@@ -112,7 +112,7 @@ TEST_F(HiddenObjectSceneTest, TheEndStopsTheGameAndTwoEndsOpenTheWindowOnceWithT
     EXPECT_FALSE(dial->IsCounting());
     EXPECT_FALSE(Field()->WorldCanMoving());
     EXPECT_FALSE(game->PlompyCharacter()->GetComponent<engine::Collider2D>()->Enabled());
-    Frame();
+    Frames(1);
     EXPECT_EQ(game->PlompyCharacter()->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "idle");
     Seconds(0.5f);
     EXPECT_FALSE(PopUpList::Instance()->IsShown());

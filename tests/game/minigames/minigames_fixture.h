@@ -113,14 +113,11 @@ protected:
         NavigationTest::TearDown();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Frames until `done` holds, at most `seconds` of them; whether it came.
     static bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < FramesIn(seconds); ++i) {
             if (done()) return true;
-            Frame();
+            Frames(1);
         }
         return done();
     }
@@ -171,9 +168,9 @@ protected:
     static void TapAt(const engine::Vector3& world) {
         const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
         engine::Input::QueuePointerDown({screen.x, screen.y});
-        Frame();
+        Frames(1);
         engine::Input::QueuePointerUp({screen.x, screen.y});
-        Frame();
+        Frames(1);
     }
     static void Tap(const engine::GameObject* go) { TapAt(go->GetTransform()->Position()); }
 

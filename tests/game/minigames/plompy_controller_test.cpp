@@ -57,13 +57,13 @@ TEST_F(PlompyControllerTest, SheEntersTheFieldOnTheFirstFrameTheEnterPointLiesTo
     EXPECT_FALSE(Finder()->CanFindItems());
     EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), 0);
     enter->SetPosition({plompy->GetTransform()->Position().x - 0.01f, -2, 0});
-    Frame();
+    Frames(1);
     EXPECT_EQ(entries, 1);
     EXPECT_TRUE(plompy->IsPlompyEnteredEnemyField());
     EXPECT_TRUE(plompy->isVerticalMovingEnabled());
     EXPECT_TRUE(Finder()->CanFindItems());
     EXPECT_FLOAT_EQ(Finder()->LastFoundTime(), engine::Time::GetTime());
-    Frame();
+    Frames(1);
     EXPECT_EQ(State(), "kradetsya");
     Frames(5);
     EXPECT_EQ(entries, 1);
@@ -76,7 +76,7 @@ TEST_F(PlompyControllerTest, SheHeadsForTheNearestColumnStrictlyToHerRightAndWal
     FieldPartColumn* ahead = AddColumn(x + 2, -1.4f);
     AddColumn(x + 2, -3);  // as near, later in the list
     AddColumn(x + 5, -4);
-    Frame();
+    Frames(1);
     EXPECT_EQ(plompy->NextColumn(), ahead);
     EXPECT_EQ(plompy->TargetPoint(), ahead->GetFreePoint());
     // Two units away at one a second, paused while each sneaking step stops the field.
@@ -88,17 +88,17 @@ TEST_F(PlompyControllerTest, SheHeadsForTheNearestColumnStrictlyToHerRightAndWal
     // Once the column has passed her she heads for the next one ahead.
     for (auto& ref : Field()->ActiveColumns())
         if (ref->GetTransform()->Position().x < x + 3) ref->GetTransform()->SetPosition({x - 1, 0, 0});
-    Frame();
+    Frames(1);
     EXPECT_EQ(plompy->NextColumn(), Field()->ActiveColumns().back().Get());
 
     Field()->ActiveColumns().back()->GetTransform()->SetPosition({x - 1, 0, 0});
-    Frame();  // nothing ahead: she keeps her target
+    Frames(1);  // nothing ahead: she keeps her target
     EXPECT_EQ(plompy->NextColumn(), Field()->ActiveColumns().back().Get());
 }
 
 TEST_F(PlompyControllerTest, HerDepthSetsHerScaleAndHerSortingLayer) {
     LoadForest();
-    Frame();
+    Frames(1);
     const engine::Vector3 scale = parent->LocalScale();
     const float startY = parent->Position().y;
     struct Case {
@@ -108,7 +108,7 @@ TEST_F(PlompyControllerTest, HerDepthSetsHerScaleAndHerSortingLayer) {
     for (const Case& c : {Case{1.0f, 0.9f}, Case{-1.5f, 1.15f}, Case{1.5f, 1.15f}}) {  // at 1.5 above it stays
         SCOPED_TRACE(c.dy);
         parent->SetPosition({parent->Position().x, startY + c.dy, parent->Position().z});
-        Frame();
+        Frames(1);
         EXPECT_NEAR(parent->LocalScale().x, scale.x * c.factor, 0.001f);
     }
 
@@ -116,7 +116,7 @@ TEST_F(PlompyControllerTest, HerDepthSetsHerScaleAndHerSortingLayer) {
     const int middle = engine::SortingLayer::NameToID("MiddleLayer");
     auto at = [&](float y) {
         parent->SetPosition({parent->Position().x, y, parent->Position().z});
-        Frame();
+        Frames(1);
     };
     at(-1.8f);
     EXPECT_EQ(EditorLayer(), far);
@@ -135,7 +135,7 @@ TEST_F(PlompyControllerTest, AKnockDownStopsTheFieldAndTheSearchUntilSheIsUpAgai
     LoadForest();
     Frames(2);
     plompy->PlompyDefeane();
-    Frame();
+    Frames(1);
     EXPECT_TRUE(plompy->IsPlompyDeafened());
     EXPECT_FALSE(Field()->WorldCanMoving());
     EXPECT_FALSE(Finder()->CanFindItems());
@@ -150,7 +150,7 @@ TEST_F(PlompyControllerTest, AKnockDownStopsTheFieldAndTheSearchUntilSheIsUpAgai
     EXPECT_TRUE(Field()->WorldCanMoving());
     EXPECT_TRUE(Finder()->CanFindItems());
     EXPECT_NEAR(Finder()->LastFoundTime(), engine::Time::GetTime(), 0.1f);  // the hint clock anew
-    Frame();
+    Frames(1);
     EXPECT_EQ(State(), "kradetsya");
 }
 

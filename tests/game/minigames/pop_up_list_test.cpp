@@ -150,7 +150,7 @@ TEST_F(PopUpListTest, ThePanelScalesInTheRaysTurnAfterItAndTheMapWaitsForTheLine
     Seconds(0.3f);  // the overshoot is over: the rays turn 0.3° a frame
     const float turned = circle->LocalEulerAngles().z;
     EXPECT_NE(turned, 0);
-    Frame();
+    Frames(1);
     EXPECT_NEAR(circle->LocalEulerAngles().z, turned - 0.3f, 0.01f);
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(Child("Panel")->GetTransform()->LocalScale().x, 1);
@@ -158,7 +158,7 @@ TEST_F(PopUpListTest, ThePanelScalesInTheRaysTurnAfterItAndTheMapWaitsForTheLine
     EXPECT_FALSE(Shown("Panel/WinMapButton"));
     window->OnSuccessfullTransition();  // ignored while the line plays
     EXPECT_FALSE(QLM::SceneLoaderBase::IsLoadingLevel());
-    while (QLM::AudioControllerBase::IsSoundPlaying("kx-62")) Frame();
+    while (QLM::AudioControllerBase::IsSoundPlaying("kx-62")) Frames(1);
     Frames(2);
     EXPECT_TRUE(Shown("Panel/WinMapButton"));
 }

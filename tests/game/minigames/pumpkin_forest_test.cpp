@@ -117,7 +117,7 @@ TEST_F(PumpkinForestTest, AnAwakePumpkinTheHeroineTouchesBoosCutsTheBudgetAndKno
     EXPECT_FALSE(Playing(pumpkin->LaughSoundName()));
     EXPECT_FALSE(pumpkin->IsActivated());
     EXPECT_EQ(game->SearchDuration(), budget - 5);
-    EXPECT_NEAR(dial->LeftTime(), dialBefore - 2.0f / 60, 0.01f) << "the dial keeps its time";
+    EXPECT_NEAR(dial->LeftTime(), dialBefore - 2 * kFrame, 0.01f) << "the dial keeps its time";
     EXPECT_TRUE(pumpkin->GetTransform()->Find("Boo")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(plompy->IsPlompyDeafened());
     Seconds(1.25f);  // the boo effect, then she falls

@@ -96,8 +96,8 @@ TEST_F(SearchedIngredientTest, TheFirefliesFlyLoopsThatStartAndEndWhereTheyWereP
     Seconds(1);
     const engine::Vector3 mid = fireflies->GetTransform()->LocalPosition();
     int loops = 0;
-    for (int frame = 0; frame < 60 * 5 && loops < 2; ++frame) {
-        Frame();
+    for (int frame = 0; frame < FramesIn(5) && loops < 2; ++frame) {
+        Frames(1);
         if (!(ingredient->FlightTween() == loop)) {
             EXPECT_LT(engine::Vector3::Distance(fireflies->GetTransform()->LocalPosition(), start), 0.05f);
             loop = ingredient->FlightTween();
@@ -151,7 +151,7 @@ TEST_F(SearchedIngredientTest, AHintedObjectThatLeavesTheScreenStopsItsHint) {
     engine::GameObject* go = OnField(Name::Toad);
     auto* ingredient = go->GetComponent<SearchedIngredient>();
     ingredient->ShowingHelp();
-    Frame();
+    Frames(1);
     EXPECT_TRUE(ingredient->IsShowingHelp());
     go->GetTransform()->SetPosition({30, 0, 0});
     Frames(2);

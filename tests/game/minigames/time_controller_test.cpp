@@ -46,9 +46,9 @@ TEST_F(TimeControllerTest, SixtySecondsTurnTheHandBackAndRaiseTheEventOnceAfterT
     EXPECT_NEAR(White(), 0.5f, 0.002f);
     EXPECT_NEAR(Hand(), 180, 0.5f);
     EXPECT_FLOAT_EQ(Red(), 0);
-    while (dial->LeftTime() > 0) Frame();
+    while (dial->LeftTime() > 0) Frames(1);
     EXPECT_EQ(overs, 0);  // the step that used the time up raises nothing yet
-    Frame();
+    Frames(1);
     EXPECT_EQ(overs, 1);
     EXPECT_FALSE(dial->IsCounting());
     Seconds(1);
@@ -57,12 +57,12 @@ TEST_F(TimeControllerTest, SixtySecondsTurnTheHandBackAndRaiseTheEventOnceAfterT
 
 TEST_F(TimeControllerTest, KeyEEndsTheTime) {
     dial->StartCount(60);
-    Frame();
+    Frames(1);
     engine::Input::QueueKeyDown(engine::KeyCode::E);
-    Frame();
+    Frames(1);
     engine::Input::QueueKeyUp(engine::KeyCode::E);
     EXPECT_FLOAT_EQ(dial->LeftTime(), 0);
-    Frame();
+    Frames(1);
     EXPECT_EQ(overs, 1);
 }
 

@@ -85,7 +85,7 @@ TEST_F(ExtensionsTest, KillIfPlayingKillsOnlyARunningTween) {
     ExtensionsLib::KillIfPlaying(done, false);
     EXPECT_TRUE(done.IsActive()) << "a completed tween is left alone";
     engine::Tween running = engine::Tweens::Move(go->GetTransform(), {5, 0, 0}, 1);
-    Frame();
+    Frames(1);
     ExtensionsLib::KillIfPlaying(running, true);
     EXPECT_FALSE(running.IsActive());
     EXPECT_EQ(go->GetTransform()->Position(), engine::Vector3(5, 0, 0)) << "completed on the way out";
@@ -140,7 +140,7 @@ protected:
 TEST_F(SpeakTest, ASecondTalkStopsTheFirstSoOnlyTheSecondEndCallFires) {
     int first = 0, second = 0;
     EXPECT_FLOAT_EQ(Talk::Speak(animator_, "booo1", [&] { ++first; }), 1.4f);
-    Frame();
+    Frames(1);
     EXPECT_EQ(Mouth(), "only_mouth");
     Seconds(0.5f);
     Talk::Speak(animator_, "CoinDrop", [&] { ++second; });
@@ -192,7 +192,7 @@ TEST_F(ExtensionsTest, ARoutineWaitingOnTheWaiterResumesTheFrameAfterTheRelease)
     EXPECT_TRUE(waiter->keepWaiting());
     waiter->Continue();
     EXPECT_FALSE(resumed);
-    Frame();
+    Frames(1);
     EXPECT_TRUE(resumed);
 }
 

@@ -37,7 +37,7 @@ TEST_F(HudTest, TheCounterRollsToEachNewBalanceFromTheNumberShown) {
     EXPECT_LT(halfway, 300);
     // A second change during the roll starts from what is shown now and ends on the last balance.
     DataBase::GetInstance()->MoneyTransaction(100);
-    Frame();
+    Frames(1);
     EXPECT_NEAR(std::stoi(Shown()), halfway, 2);
     Seconds(1.1f);
     EXPECT_EQ(Shown(), "370");
@@ -47,7 +47,7 @@ TEST_F(HudTest, ACounterThatShowsNoNumberRollsFromTheNewBalance) {
     for (const char* text : {"", "abc", "12x"}) {
         hud_->moneyAmount->SetText(text);
         hud_->MoneyUpdate(120);
-        Frame();
+        Frames(1);
         EXPECT_EQ(Shown(), "120") << text;
     }
 }

@@ -28,7 +28,7 @@ constexpr float kFixedTimes = 19.4f;
 // catch_book 0.8, the knock 1.2.
 constexpr float kShippedClips = 7.1f;
 // A frame of slack for each of the chain's twenty steps.
-constexpr float kSlack = 20.0f / 60.0f;
+constexpr float kSlack = 20 * testsupport::kFrame;
 
 class IntroTest : public testing::NavigationTest {
 protected:
@@ -43,11 +43,11 @@ protected:
     // Runs until the switch to the map is asked for: the seconds from the first frame, -1 when it
     // never comes. Notes the first frame each watched sound plays and what the scene shows then.
     float RunUntilMap(float limit = 40) {
-        for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
+        for (int frame = 1; frame <= FramesIn(limit); ++frame) {
             Frame();
             for (auto& [name, at] : heard_)
-                if (at < 0 && QLM::AudioControllerBase::IsSoundPlaying(name)) at = static_cast<float>(frame) / 60;
-            if (QLM::SceneLoaderBase::GetTargetSceneName() == "Map") return static_cast<float>(frame) / 60;
+                if (at < 0 && QLM::AudioControllerBase::IsSoundPlaying(name)) at = frame * kFrame;
+            if (QLM::SceneLoaderBase::GetTargetSceneName() == "Map") return frame * kFrame;
         }
         return -1;
     }
@@ -109,7 +109,7 @@ TEST_F(IntroTest, AtTheEndTheOrdersTheTurnTheBookAndTheMonstersAreAsTheStoryLeav
     EXPECT_TRUE(QLM::AudioController::IsSoundPlaying("Loop 4 song", QLM::StreamGroup::MUSIC));
     EXPECT_EQ(Order("Plompi"), 12 + 30) << "the heroine starts 30 orders up";
     std::vector<float> monster_times;
-    for (int frame = 0; frame < 40 * 60 && QLM::SceneLoaderBase::GetTargetSceneName() != "Map"; ++frame) {
+    for (int frame = 0; frame < FramesIn(40) && QLM::SceneLoaderBase::GetTargetSceneName() != "Map"; ++frame) {
         Frame();
         engine::Transform* monsters = Part("Monsters");
         if (monsters && monster_times.empty())
@@ -133,7 +133,7 @@ TEST_F(IntroTest, AtTheEndTheOrdersTheTurnTheBookAndTheMonstersAreAsTheStoryLeav
     EXPECT_EQ(Part("ZombieHand")->Position(), intro_->_startPosOfHand);
     // The crowd does not idle as one: a fifth of the clip between neighbours, the first from 0.
     ASSERT_GE(monster_times.size(), 3u);
-    EXPECT_NEAR(monster_times[0], 1.0f / 60, 1e-3f);
+    EXPECT_NEAR(monster_times[0], kFrame, 1e-3f);
     for (size_t k = 1; k < monster_times.size(); ++k) EXPECT_NEAR(monster_times[k] - monster_times[k - 1], 0.2f, 1e-3f) << k;
     // The knocking hand's box spans its arm and fist.
     EXPECT_GT(Part("ZombieHand")->GetComponent<engine::MeshRenderer>()->LocalBounds().Size().x, 4);

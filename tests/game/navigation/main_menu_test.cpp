@@ -69,7 +69,7 @@ TEST_F(MainMenuTest, TheMenuPlaysItsMusicAndPacesTheThrowsFromThreeSecondsOn) {
     // However short the interval, nothing is thrown while the pacing has not started.
     menu_->_throwingIngredientDelta = 0.01f;
     engine::Animator* heroine = plompy_->GetComponent<engine::Animator>();
-    for (int frame = 0; frame < 2.9f * 60; ++frame) {
+    for (int frame = 0; frame < FramesIn(2.9f); ++frame) {
         Frame();
         ASSERT_EQ(menu_->LastThrowingTime(), 0);
         ASSERT_NE(heroine->GetCurrentAnimatorStateInfo(0).name, "throw");
@@ -82,7 +82,7 @@ TEST_F(MainMenuTest, TheMenuPlaysItsMusicAndPacesTheThrowsFromThreeSecondsOn) {
     const float started = menu_->LastThrowingTime();
     int throws = 0;
     float last = started;
-    for (int frame = 0; frame < 20 * 60; ++frame) {
+    for (int frame = 0; frame < FramesIn(20); ++frame) {
         Frame();
         if (menu_->LastThrowingTime() == last) continue;
         ++throws;

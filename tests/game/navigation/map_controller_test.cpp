@@ -119,7 +119,7 @@ TEST_F(MapControllerTest, AWrongButtonListEndsTheOpeningAtThatStepWithALoggedErr
         c.spoil(buttons);
         auto* map = go->AddComponent<MapController>();
         map->Buttons = buttons;
-        Frame();
+        Frames(1);
         EXPECT_TRUE(log_.Contains("MapController: ")) << c.name;
         EXPECT_TRUE(log_.Contains(c.logged)) << c.name;
         // The stall is made pressable only after the mini-games: the opening stopped before it.

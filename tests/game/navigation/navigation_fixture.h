@@ -18,6 +18,7 @@
 #include "game/data/game_data_fixture.h"
 #include "game/navigation/navigation_module.h"
 #include "localization/init_localization.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 
@@ -25,22 +26,27 @@ class NavigationTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        engine::RegisterEngineTypes();
+        QLM::ResetAudioL10nModule();
         QLM::RegisterAudioL10nModule();
         RegisterNavigationModule();
         engine::Application::SetAssetsPath(std::string(POTIONSHOP_SOURCE_DIR) + "/assets");
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         // The sounds are found by name once localization has read the sound folders.
         QLM::InitLocalization::Init();
-        // The audio groups and the pause outlive a test in one process: each test starts with the
-        // sound on and the game running.
-        QLM::AudioControllerBase::MuteAllStreams(false);
     }
     void TearDown() override {
-        QLM::PauseManager::SetPause(false);
-        engine::Tweens::Reset();
         GameDataTest::TearDown();
-        engine::Resources::UnloadAll();
+        QLM::ResetAudioL10nModule();
+    }
+
+    // Serves the shipped settings with the audio debug log on, from a copy in `folder`; for
+    // PrepareResources, so every sound started is logged.
+    static void ServeSettingsWithAudioLog(const testsupport::TempFolder& folder) {
+        std::string text = testsupport::ReadFile(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
+        const std::string off = "\"audio_controller_debug\": false";
+        text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
+        folder.Write("ProjectSettings.json", text);
+        engine::Resources::Redirect("ProjectSettings", (folder / "ProjectSettings.json").string());
     }
 
     // Loads the shipped scene and runs its first frame.
@@ -48,10 +54,7 @@ protected:
         engine::SceneFile::InstallSceneSource();
         ASSERT_TRUE(engine::SceneFile::LoadBuildList());
         ASSERT_TRUE(engine::SceneManager::LoadScene(name));
-        Frame();
-    }
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
+        Frames(1);
     }
     template <class T>
     static T* Find(const std::string& path) {

@@ -132,7 +132,7 @@ TEST_F(SortingTest, AFlightWithoutAFiniteLaunchCallsTheNextActionAtOnceWithoutMo
         EXPECT_EQ(arrived, 1);
         EXPECT_EQ(go->GetTransform()->Position() != engine::Vector3::Zero, c.flies);
         engine::Object::Destroy(go);
-        Frame();
+        Frames(1);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(SortingTest, AnimatorValuesComeBackOnceAfterADisabling) {
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(controller.get());
     auto* keeper = go->AddComponent<PreserveAnimatorOnDisable>();
-    Frame();
+    Frames(1);
     animator->SetFloat("speed", 2.5f);
     animator->SetInteger("mood", 3);
     animator->SetBool("happy", true);

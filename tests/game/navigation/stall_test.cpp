@@ -64,7 +64,7 @@ TEST_F(StallTest, APurchaseNeedsTheWholePriceAndAddsTheItemAndSixDistinctCommons
 TEST_F(StallTest, APurchaseIsStoredWithItsMoneyAndSurvivesARestart) {
     OpenScene("Leprikon");
     ASSERT_TRUE(Stall()->Buy(Name::WoolOfTheBeast, 39));
-    Frame();
+    Frames(1);
     // The application is killed now: what the next run reads is the file as last saved.
     ReloadStoreFromDisk();
     EXPECT_EQ(engine::Prefs::GetInt(Const::MONEY), 261);

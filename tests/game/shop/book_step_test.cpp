@@ -49,7 +49,7 @@ TEST_F(BookStepTest, TheWantedPotionIsOnTheFirstSpreadOfEveryOrdersBook) {
         const bool up = pages->UpImage->GetSprite() == pages->NeedSprite();
         EXPECT_NE(up, pages->DownImage->GetSprite() == pages->NeedSprite());
         engine::Object::Destroy(Books()->LiveBigBook());
-        Frame();
+        Frames(1);
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(BookStepTest, TheBannerBelowIsHiddenWhileTheStepRunsAndBackAfterItOrAfter
     OpenShop(3);
     Books()->CreateBooks();
     Books()->StartCoroutine(Books()->ShowBook());
-    Frame();
+    Frames(1);
     EXPECT_FALSE(banner.visible);
     Seconds(2.1f);
     Books()->BookClickHandler(Books()->TrueBookIndex());
@@ -118,10 +118,10 @@ TEST_F(BookStepTest, TheBannerBelowIsHiddenWhileTheStepRunsAndBackAfterItOrAfter
 
     Books()->CreateBooks();
     Books()->StartCoroutine(Books()->ShowBook());
-    Frame();
+    Frames(1);
     EXPECT_FALSE(banner.visible);
     ASSERT_TRUE(engine::SceneManager::LoadScene("Map"));
-    Frame();
+    Frames(1);
     EXPECT_TRUE(banner.visible);
     QLM::OrderedViewsManager::RemoveView(&banner);
 }

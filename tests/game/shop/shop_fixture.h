@@ -36,9 +36,9 @@ protected:
     }
     // Frames until the condition holds; false when `seconds` of game time pass first.
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < FramesIn(seconds); ++i) {
             if (done()) return true;
-            Frame();
+            Frames(1);
         }
         return done();
     }
@@ -47,16 +47,16 @@ protected:
         auto at = engine::PointerTargets::ScreenPointOf(go);
         if (!at) return false;
         engine::Input::QueuePointerDown(*at);
-        Frame();
+        Frames(1);
         engine::Input::QueuePointerUp(*at);
-        Frame();
+        Frames(1);
         return true;
     }
     static void Key(engine::KeyCode key) {
         engine::Input::QueueKeyDown(key);
-        Frame();
+        Frames(1);
         engine::Input::QueueKeyUp(key);
-        Frame();
+        Frames(1);
     }
     int Errors() const { return log_.Count(engine::LogType::Error) + log_.Count(engine::LogType::Exception); }
 };

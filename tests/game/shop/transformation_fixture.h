@@ -5,10 +5,7 @@
 // audio debug log is on, so every sound started is read back with the time it started.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "game/shop/shop_fixture.h"
 #include "game/shop/shop_scene_controller.h"
 #include "game/shop/transformations/transformation_manager.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 
@@ -49,8 +47,6 @@ struct Heard {
 
 class TransformationTest : public ShopTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
     struct Staged {
         std::shared_ptr<BuyerController> buyer;
         engine::Ref<engine::Transform> bottle;
@@ -63,23 +59,7 @@ protected:
         std::vector<Heard> sounds;
     };
 
-    void SetUp() override {
-        // The settings are read once per process, on first use: the copy must be in place first.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        settings_ = std::filesystem::temp_directory_path() /
-                    ("potionshop-transformation-" + std::string(info->name()) + "-ProjectSettings.json");
-        std::ifstream in(std::string(POTIONSHOP_SOURCE_DIR) + "/assets/ProjectSettings.json");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string off = "\"audio_controller_debug\": false";
-        text.replace(text.find(off), off.size(), "\"audio_controller_debug\": true");
-        std::ofstream(settings_) << text;
-        engine::Resources::Redirect("ProjectSettings", settings_.string());
-        ShopTest::SetUp();
-    }
-    void TearDown() override {
-        ShopTest::TearDown();
-        std::filesystem::remove(settings_);
-    }
+    void PrepareResources() override { ServeSettingsWithAudioLog(settings_); }
 
     static SellerController* Seller() { return engine::GameObject::FindObjectOfType<SellerController>(); }
 
@@ -107,7 +87,7 @@ protected:
         auto line = std::make_shared<Line>();
         engine::GameObject::FindObjectOfType<ShopSceneController>()->StartCoroutine(Drive(&t, s.bottle, line));
         const size_t heard_from = timed_.lines.size();
-        for (int i = 0; i < static_cast<int>(limit * 60) && line->ended_at < 0; ++i) {
+        for (int i = 0; i < FramesIn(limit) && line->ended_at < 0; ++i) {
             Frame();
             if (each_frame) each_frame(line->script_at < 0 ? -1 : engine::Time::GetTime() - line->script_at);
         }
@@ -162,7 +142,7 @@ private:
         return open == std::string::npos ? "" : message.substr(open + 1, message.size() - tail.size() - open - 1);
     }
 
-    std::filesystem::path settings_;
+    testsupport::TempFolder settings_{"settings"};
 };
 
 }  // namespace game::testing

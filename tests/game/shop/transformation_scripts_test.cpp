@@ -225,7 +225,7 @@ TEST_F(TransformationScriptsTest, EveryPotionTakesDrinksChangesAndLeavesOnTime) 
         float destroyed = kNever;
         bool arrived = false;
         const float exit_at = engine::Time::GetTime() - run.script_at;
-        for (int i = 0; i < 6 * 60; ++i) {
+        for (int i = 0; i < FramesIn(6); ++i) {
             Frame();
             const float now = engine::Time::GetTime() - run.script_at;
             look(now);

@@ -6,20 +6,25 @@
 
 #include "engine/data/prefs.h"
 #include "engine/platform/application.h"
-#include "framework/framework_fixture.h"
 #include "framework/services/ordered_views_manager.h"
+#include "services/services_fixture.h"
 
 namespace QLM {
 namespace {
 
 using engine::Prefs;
 
-class AdsInteropTest : public testing::FrameworkTest {
+class AdsInteropTest : public testing::ServicesTest<> {
 protected:
-    void Watch() {
-        AdsInterop::OnEnabledAdsChanged += [this](AdTypeFlags v) { masks.push_back(v); };
+    void TearDown() override {
+        AdsInterop::OnEnabledAdsChanged -= record_mask_;
+        ServicesTest::TearDown();
     }
+    void Watch() { AdsInterop::OnEnabledAdsChanged += record_mask_; }
     std::vector<AdTypeFlags> masks;
+
+private:
+    engine::Action<AdTypeFlags> record_mask_{[this](AdTypeFlags v) { masks.push_back(v); }};
 };
 
 TEST_F(AdsInteropTest, AFreshInstallEnablesEverythingWithoutWriting) {
@@ -33,7 +38,7 @@ TEST_F(AdsInteropTest, AFreshInstallEnablesEverythingWithoutWriting) {
               AdTypeFlags::Small | AdTypeFlags::Interstitial);
     EXPECT_EQ(Prefs::GetInt(AdsInterop::kEnabledAdsKey), 3);
     EXPECT_EQ(masks, (std::vector<AdTypeFlags>{AdTypeFlags::Small | AdTypeFlags::Interstitial}));
-    Step();
+    Frames(1);
     EXPECT_EQ(Prefs::SaveCount(), saves + 1);
 }
 

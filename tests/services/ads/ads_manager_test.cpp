@@ -57,10 +57,10 @@ TEST_P(RewardedResolutionTest, EveryRequestEndsInOneCallbackAndClearsTheFlag) {
     EXPECT_EQ(AdsManager::TryShowRewardedVideoAd(Success(), Failure(), false, false), c.returned);
     EXPECT_EQ(successes + failures, 0) << "never resolved inside the request";
     if (c.watched > 0) {
-        StepSeconds(c.watched);
+        Seconds(c.watched);
         engine::AdsSdk::CloseFullscreen();
     }
-    Step(2);
+    Frames(2);
 
     EXPECT_EQ(successes, c.successes);
     EXPECT_EQ(failures, c.failures);
@@ -87,11 +87,11 @@ TEST_F(AdsManagerTest, ARewardGrantedWithoutAnAdRestartsTheInterstitialInterval)
     AdsInterop::SetEnabledAds(AdTypeFlags::Small | AdTypeFlags::Interstitial);
     MakeManager();
     AdsSdk::SetInterstitialInterval(60);
-    StepSeconds(61);
+    Seconds(61);
     ASSERT_TRUE(AdsManager::IsInterstitialReady());
 
     AdsManager::ShowRewardedAd(Success(), Failure());
-    Step();
+    Frames(1);
     EXPECT_EQ(successes, 1);
     EXPECT_FALSE(AdsManager::IsInterstitialReady());
 }
@@ -120,7 +120,7 @@ TEST_F(AdsManagerTest, TheSameCallbackOfTwoRequestsRunsOnce) {
     g_granted = 0;
     ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd(AdsManager::Callback(&Grant), {}, false, false));
     AdsManager::TryShowRewardedVideoAd(AdsManager::Callback(&Grant), {}, false, false);
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     CloseAd();
     EXPECT_EQ(g_granted, 1);
 }
@@ -135,7 +135,7 @@ TEST_F(AdsManagerTest, ARefusedInterstitialWithoutManagerClosesOnTheNextFrame) {
     AdsManager::ShowInterstitial();
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Show Interstitial failed: Ads Manager bridge not found"));
     EXPECT_EQ(closed, 0);
-    Step();
+    Frames(1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(flags, (std::vector<bool>{false}));
 }
@@ -156,9 +156,9 @@ TEST_F(AdsManagerTest, ASecondFullscreenShowIsRefusedAndLeavesTheFlagSet) {
 
 TEST_F(AdsManagerTest, TheStartUpHookMakesTheManagerFiveSecondsLater) {
     AdsManager::AwakeManager();
-    StepSeconds(4.9f);
+    Seconds(4.9f);
     EXPECT_FALSE(AdsManager::current());
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     ASSERT_TRUE(AdsManager::current());
     EXPECT_EQ(AdsSdk::UserConsent(), engine::ConsentStatus::Denied);
     EXPECT_EQ(AdsSdk::UserCCPAStatus(), engine::CCPAStatus::OptOutSale);

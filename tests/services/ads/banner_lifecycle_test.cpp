@@ -30,7 +30,7 @@ protected:
     void GoTo(const std::string& scene) {
         SceneLoaderBase::SwitchToScene(scene, 0.1f);
         ASSERT_TRUE(RunUntilIdle());
-        StepSeconds(0.2f);  // faded in
+        Seconds(0.2f);  // faded in
         ASSERT_EQ(Active(), scene);
     }
     // The SDK's banner as the player sees it: its position, or none while hidden.
@@ -116,7 +116,7 @@ TEST_F(BannerLifecycleTest, ReplacingTheLifecycleUnlinksTheOldOne) {
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(ServiceFade::Receivers().size(), 1u);
     for (const auto& node : OrderedViewsManager::Nodes()) EXPECT_EQ(node.value, AdsManager::smallBannerLifecycle());
-    Step();
+    Frames(1);
     GoTo("MainMenu");
     EXPECT_EQ(Banner(), BannerPosition::BottomRight);
 }
@@ -132,7 +132,7 @@ TEST_F(BannerLifecycleTest, TheColliderCoversTheBannerGrownByItsMargin) {
     camera->SetOrthographicSize(5);
     auto* holder = engine::GameObject::Create("BannerPannelCollider");
     auto* pannel = holder->AddComponent<BannerPannelCollider>();
-    Step();
+    Frames(1);
 
     // 320 × 50 pixels at the bottom right: a world unit is 72 pixels on a 720-pixel screen.
     const float unit = engine::Screen::Height() / 10.0f;
@@ -149,7 +149,7 @@ TEST_F(BannerLifecycleTest, TheColliderCoversTheBannerGrownByItsMargin) {
 
     // Hidden: nothing to cover.
     AdsManager::HideSmallBanner();
-    Step();
+    Frames(1);
     EXPECT_EQ(box->Size(), engine::Vector2(0, 0));
 }
 

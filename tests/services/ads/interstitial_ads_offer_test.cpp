@@ -39,9 +39,9 @@ TEST_F(InterstitialAdsOfferTest, LeavingTheMapWaitsUntilTheInterstitialClosed) {
     EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible()) << "none after the main menu";
 
     SceneLoader::SwitchToScene(Scenes::NewShop, 0.1f);
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     EXPECT_EQ(engine::AdsSdk::FullscreenKind(), AdKind::Interstitial);
-    StepSeconds(2);
+    Seconds(2);
     EXPECT_EQ(Active(), "Map");
     CloseAd();
     ASSERT_TRUE(RunUntilIdle());

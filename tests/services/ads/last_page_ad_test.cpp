@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -51,14 +50,8 @@ protected:
     }
 
     static const engine::LastPageAdContent& Card() { return Sdk()->lastPageAdContent(); }
-    static void WriteCache(const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(LastPageAd::CachePath()).parent_path());
-        std::ofstream(LastPageAd::CachePath()) << text;
-    }
-    static std::string ReadCache() {
-        std::ifstream in(LastPageAd::CachePath());
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static void WriteCache(const std::string& text) { testsupport::WriteFile(LastPageAd::CachePath(), text); }
+    static std::string ReadCache() { return testsupport::ReadFile(LastPageAd::CachePath()); }
     // A found application with a record of its own.
     void Answer(const std::string& app_id, ApplicationInfo info) {
         ASSERT_TRUE(app_reply);

@@ -30,10 +30,10 @@ TEST_F(RewardButtonTest, AWatchedRewardedAdGrantsTheCoinsOnce) {
     const int start = Money();
     Click();
     EXPECT_EQ(engine::AdsSdk::FullscreenKind(), AdKind::Rewarded);
-    StepSeconds(1.1f);
+    Seconds(1.1f);
     CloseAd();
     EXPECT_EQ(Money(), start + 100);
-    Step(5);
+    Frames(5);
     EXPECT_EQ(Money(), start + 100);
 }
 
@@ -41,9 +41,9 @@ TEST_F(RewardButtonTest, ARewardedAdClosedEarlyGrantsNothingAndShowsNoInterstiti
     MakeManager();
     const int start = Money();
     Click();
-    StepSeconds(0.3f);
+    Seconds(0.3f);
     CloseAd();
-    StepSeconds(1);
+    Seconds(1);
     EXPECT_EQ(Money(), start);
     EXPECT_EQ(engine::AdsSdk::FullscreenKind(), AdKind::None);
 }
@@ -54,7 +54,7 @@ TEST_F(RewardButtonTest, OnlyAnInterstitialGrantsTheCoinsBehindASimulatedTransit
     MakeManager();
     const int start = Money();
     Click();
-    StepSeconds(0.6f);  // the screen is dark
+    Seconds(0.6f);  // the screen is dark
     EXPECT_EQ(engine::AdsSdk::FullscreenKind(), AdKind::Interstitial);
     EXPECT_EQ(Money(), start);
     CloseAd();  // whether watched or not
@@ -68,7 +68,7 @@ TEST_F(RewardButtonTest, WithNeitherAdReadyAClickDoesNothing) {
     const int start = Money();
     Click();
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
-    StepSeconds(1);
+    Seconds(1);
     EXPECT_EQ(Money(), start);
 }
 

@@ -11,11 +11,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/analytics_services.h"
 #include "engine/platform/application.h"
-#include "framework/framework_fixture.h"
 #include "framework/scenes/scene_links.h"
 #include "services/analytics/analytics_engine_log.h"
-#include "services/analytics/analytics_module.h"
 #include "services/analytics/analytics_sdk_log.h"
+#include "services/services_fixture.h"
+#include "support/temp_folder.h"
 
 namespace QLM {
 namespace {
@@ -23,30 +23,20 @@ namespace {
 using Json = nlohmann::json;
 
 // Both sinks subscribed, on Android, writing into a data folder of the test's own.
-class AnalyticsTest : public testing::FrameworkTest {
+class AnalyticsTest : public testing::ServicesTest<> {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        data_ = testing::TestFolder("data");
-        std::filesystem::remove_all(data_);
-        engine::Application::SetDataDir(data_.string());
+        ServicesTest::SetUp();
+        engine::Application::SetDataDir(data_.String());
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-        AnalyticsManager::Reset();
-        engine::EngineAnalytics::Reset();
         AnalyticsEngineLog::Subscrbe();
         AnalyticsSdkLog::Subscribe();
-    }
-    void TearDown() override {
-        AnalyticsManager::Reset();
-        engine::Application::Reset();
-        std::filesystem::remove_all(data_);
-        FrameworkTest::TearDown();
     }
 
     // The calls the services received, without the engine service's two switches.
     std::vector<Json> Calls() const {
         std::vector<Json> calls;
-        std::ifstream in(std::filesystem::path(data_) / engine::kAnalyticsLogFile);
+        std::ifstream in(data_ / engine::kAnalyticsLogFile);
         for (std::string line; std::getline(in, line);) {
             Json call = Json::parse(line);
             if (call["event"].is_string()) calls.push_back(call);
@@ -61,7 +51,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path data_;
+    testsupport::TempFolder data_{"data"};
 };
 
 TEST_F(AnalyticsTest, TheEngineServiceIsLimitedBeforeItsSinkSubscribes) {
@@ -90,7 +80,7 @@ TEST_F(AnalyticsTest, NamesOfOneToFortyCharactersPass) {
 
 TEST_F(AnalyticsTest, ADesktopRunSendsNothing) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    Step();  // "StartApplication" is due
+    Frames(1);  // "StartApplication" is due
     engine::SceneManager::LoadScene("B");
     AnalyticsManager::Log("Custom", AnalyticsFields{{"a", 1}});
     EXPECT_TRUE(Calls().empty());
@@ -98,7 +88,7 @@ TEST_F(AnalyticsTest, ADesktopRunSendsNothing) {
 
 TEST_F(AnalyticsTest, TheStartIsSentOnceOnTheNextFrame) {
     EXPECT_TRUE(Calls().empty());
-    Step(3);
+    Frames(3);
     auto calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].dump(), R"({"call":"CustomEvent","event":"StartApplication","service":"engine-analytics"})");
@@ -117,7 +107,7 @@ TEST_F(AnalyticsTest, AScreenChangeReachesBothServicesWithTheGameMode) {
         std::filesystem::remove(data_ / engine::kAnalyticsLogFile);
         AnalyticsManager::game_mode = c.game_mode;
         engine::SceneManager::LoadScene(c.scene);
-        Step();
+        Frames(1);
         auto sdk = CallsOf("analytics-sdk");
         auto eng = CallsOf("engine-analytics");
         std::erase_if(sdk, [](const Json& j) { return j["event"] == "StartApplication"; });

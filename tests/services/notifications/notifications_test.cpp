@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@
 #include "engine/platform/android_player.h"
 #include "engine/platform/simulated_notifications.h"
 #include "engine/platform/wall_clock.h"
-#include "framework/framework_fixture.h"
 #include "services/notifications/notification_builder.h"
-#include "services/notifications/notifications_module.h"
+#include "services/services_fixture.h"
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
 
 namespace QLM {
 namespace {
@@ -34,34 +36,21 @@ using Json = nlohmann::json;
 constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr std::int64_t kJune10Noon = 1781092800000;  // 2026-06-10 12:00 UTC
 
-class NotificationsTest : public testing::FrameworkTest {
+class NotificationsTest : public testing::ServicesTest<> {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        data_ = testing::TestFolder("data");
-        fs::remove_all(data_);
-        engine::Application::SetDataDir(data_.string());
+        ServicesTest::SetUp();
+        engine::Application::SetDataDir(data_.String());
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-        const char* tz = std::getenv("TZ");
-        old_tz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        ::setenv("TZ", kBerlin, 1);
+        tz_.emplace("TZ", kBerlin);
         ::tzset();
         engine::WallClock::Pin(kJune10Noon);
-        AndroidBridge::Reset();
         engine::AndroidPlayer::Install();
-        NativeNotifications::Reset();
-        RegisterNotificationsModule();
     }
     void TearDown() override {
-        if (old_tz_) ::setenv("TZ", old_tz_->c_str(), 1);
-        else ::unsetenv("TZ");
+        tz_.reset();
         ::tzset();
-        engine::WallClock::Unpin();
-        AndroidBridge::Reset();
-        NativeNotifications::Reset();
-        engine::Application::Reset();
-        fs::remove_all(data_);
-        FrameworkTest::TearDown();
+        ServicesTest::TearDown();
     }
 
     // A plug-in that writes down what it was asked; `fail` makes initNotification throw.
@@ -103,8 +92,8 @@ protected:
 
     std::vector<std::string> calls;
     std::vector<Json> records;
-    fs::path data_;
-    std::optional<std::string> old_tz_;
+    testsupport::TempFolder data_{"data"};
+    std::optional<testsupport::ScopedEnv> tz_;
 };
 
 const std::vector<NotificationBuilder::LocalizedNotify> kTexts = {
@@ -194,7 +183,7 @@ TEST_F(NotificationsTest, OffAndroidNothingReachesThePlugIn) {
     EXPECT_TRUE(calls.empty());
     // The reminder does not even wait.
     Reminder(1, 600, 0, kTexts)->GetGameObject()->SetActive(true);
-    StepSeconds(4);
+    Seconds(4);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -218,9 +207,9 @@ TEST_F(NotificationsTest, ARepeatingReminderIsMarkedOnlyOnceThePlugInTookIt) {
 TEST_F(NotificationsTest, ItIsBuiltThreeSecondsAfterItsObjectIsMade) {
     FakePlugin();
     Reminder(1, 600, 0, kTexts)->GetGameObject()->SetActive(true);
-    StepSeconds(2.9f);
+    Seconds(2.9f);
     EXPECT_TRUE(records.empty());
-    StepSeconds(0.2f);
+    Seconds(0.2f);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["title"], "Hello");
 }
@@ -276,7 +265,7 @@ TEST_F(NotificationsTest, ThePlugInKeepsOneRecordPerIdAndDropsTheDueOnes) {
 TEST_F(NotificationsTest, ADamagedFileIsKeptAsideAndThePlugInStartsEmpty) {
     RealPlugin();
     engine::Prefs::SetInt(NativeNotifications::kObsoleteKey, 1);
-    testing::WriteFile(data_ / engine::SimulatedNotifications::kFileName, R"({"version": 1, "notifications": [{"record": 3}]})");
+    testsupport::WriteFile(data_ / engine::SimulatedNotifications::kFileName, R"({"version": 1, "notifications": [{"record": 3}]})");
     EXPECT_EQ(NativeNotifications::GetAllNotifications(), "");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "notifications.json is damaged; kept as"));
     EXPECT_TRUE(fs::exists(data_ / "notifications.json.damaged"));
