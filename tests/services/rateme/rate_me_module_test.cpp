@@ -86,7 +86,7 @@ protected:
 TEST_F(RateMeModuleTest, TheTextsAndClipsOfTheFolderMakeOneEntryPerLanguage) {
     // Before the module's first use.
     clips_ = "1 rateme_English\n1 rateme_German\n1 other_English\n";
-    QLM::testing::WriteFile(assets_ / "RateMeModuleRes" / "clips.manifest", clips_);
+    QLM::testing::WriteFile(OwnAssets() / "RateMeModuleRes" / "clips.manifest", clips_);
     const Table& table = RateMeModule::localised_data();
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table.at(Language::English).ToString(), "[audio = rateme_English], [txt = Rate us!]");
@@ -110,8 +110,8 @@ TEST_F(RateMeModuleTest, TheLanguageFallsBackOnRussianThenEnglish) {
                           Case{Language::Belarusian, "English:en", "en", "rateme_English"}}) {
         SCOPED_TRACE(std::string(QLM::LanguageName(c.player)) + " / " + c.text);
         RateMeModule::Reset();
-        QLM::testing::WriteFile(assets_ / "RateMeModuleRes" / "RateMeText.txt", c.text);
-        QLM::testing::WriteFile(assets_ / "RateMeModuleRes" / "clips.manifest", clips);
+        QLM::testing::WriteFile(OwnAssets() / "RateMeModuleRes" / "RateMeText.txt", c.text);
+        QLM::testing::WriteFile(OwnAssets() / "RateMeModuleRes" / "clips.manifest", clips);
         engine::Resources::UnloadAll();
         QLM::Languages::SaveSetting(c.player);  // the choice the game reads without a text table
         EXPECT_EQ(RateMeModule::GetLocalisedText(), c.shown);
@@ -122,8 +122,8 @@ TEST_F(RateMeModuleTest, TheLanguageFallsBackOnRussianThenEnglish) {
 
 TEST_F(RateMeModuleTest, WithoutAnEnglishEntryThereIsNoTextAndNoVoice) {
     RateMeModule::Reset();
-    QLM::testing::WriteFile(assets_ / "RateMeModuleRes" / "RateMeText.txt", "Russian:ru");
-    QLM::testing::WriteFile(assets_ / "RateMeModuleRes" / "clips.manifest", "1 rateme_Russian\n");
+    QLM::testing::WriteFile(OwnAssets() / "RateMeModuleRes" / "RateMeText.txt", "Russian:ru");
+    QLM::testing::WriteFile(OwnAssets() / "RateMeModuleRes" / "clips.manifest", "1 rateme_Russian\n");
     engine::Resources::UnloadAll();
     QLM::Languages::SaveSetting(Language::German);
     EXPECT_EQ(RateMeModule::GetLocalisedText(), "");
@@ -262,7 +262,7 @@ TEST_F(RateMeModuleTest, WithoutItsResourcesTheDialogueStillShowsAndHides) {
     text_.clear();
     clips_.clear();
     RateMeModule::Reset();
-    std::filesystem::remove_all(assets_ / "RateMeModuleRes");
+    std::filesystem::remove_all(OwnAssets() / "RateMeModuleRes");
     engine::Resources::UnloadAll();
     EXPECT_TRUE(RateMeModule::ShowDialogue(true, true, false));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "RateMeModule: no text resource RateMeModuleRes/RateMeText"));
