@@ -34,8 +34,8 @@ constexpr int kDragFrames = 10;           // moves between the press and the rel
 constexpr double kLongestWait = 3600;     // seconds: a longer wait is a typo, not a scenario
 constexpr long kMostFrames = 3600L * 60;  // an hour of frames
 constexpr double kTimeScaleTolerance = 0.001;
-constexpr int kDeepestInclude = 8;       // deeper is a script that includes itself
-constexpr double kLongestAd = 60;         // seconds an ad may stay up once `close-ad` runs
+constexpr int kDeepestInclude = 8;                                // deeper is a script that includes itself
+constexpr double kLongestAd = 60;                                 // seconds an ad may stay up once `close-ad` runs
 constexpr float kCoordinate = std::numeric_limits<float>::max();  // what a number line can hold
 
 std::string Trim(std::string_view s) {
@@ -302,14 +302,17 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              if (!script.setup_.prefs.empty()) return in.Refuse("the store is given twice");
              return Beside(in, folder, file, script.setup_.prefs);
          }},
-        {"include", "FILE", "play the lines of the script FILE here, its set-up lines too (a road on from where another ends)",
+        {"include", "FILE",
+         "play the lines of the script FILE here, its set-up lines too (a road on from where another ends)",
          [](Args& in, Script& script, const fs::path& folder) {
              std::string file, text, error;
              if (!in.Word(file, "FILE") || !in.End() || !Beside(in, folder, file, file)) return false;
-             if (script.includes_ >= kDeepestInclude) return in.Refuse("includes nest too deep (a script including itself?)");
+             if (script.includes_ >= kDeepestInclude)
+                 return in.Refuse("includes nest too deep (a script including itself?)");
              if (!Resources::ReadFile(file, text)) return in.Refuse("cannot read " + file);
              ++script.includes_;
-             bool read = script.ParseLines(text, fs::path(file).parent_path().string(), fs::path(file).filename().string(), error);
+             bool read = script.ParseLines(text, fs::path(file).parent_path().string(),
+                                           fs::path(file).filename().string(), error);
              --script.includes_;
              return read || in.Refuse(error);
          }},

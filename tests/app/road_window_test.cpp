@@ -102,8 +102,8 @@ TEST_F(RoadWindowTest, TheWayBackFromEverySceneIsTakenInTheWindow) {
     REQUIRE_DISPLAY_OR_RERUN();
     PlayInWindow({"road-back.scn",
                   {"MainMenu", "StartCutScene", "Map", "NewShop", "Map", "NewShop", "PotionLaboratory", "RateMeScene",
-                   "Map", "Leprikon", "Map", "PumpkinMineField", "Map", "PumpkinAttack", "Map", "OverwhelmZombie", "Map",
-                   "GhostsCollection", "Map", "MainMenu"}});
+                   "Map", "Leprikon", "Map", "PumpkinMineField", "Map", "PumpkinAttack", "Map", "OverwhelmZombie",
+                   "Map", "GhostsCollection", "Map", "MainMenu"}});
 }
 
 }  // namespace
