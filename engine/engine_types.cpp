@@ -10,6 +10,7 @@
 #include "engine/platform/platform_module.h"
 #include "engine/pool/pool_module.h"
 #include "engine/render/render_module.h"
+#include "engine/slicing/slicing_module.h"
 #include "engine/ui/ui_module.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
     RegisterPhysicsModule();
     RegisterPlatformModule();
     RegisterPoolModule();
+    RegisterSlicingModule();
     RegisterUiModule();
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_piece_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 
@@ -17,6 +19,15 @@ namespace {
 Color Blend(Color dst, Color src) {
     float a = src.a;
     return {src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a), a + dst.a * (1 - a)};
+}
+
+// Inside a convex, counter-clockwise outline (edges included).
+bool InOutline(const std::vector<Vector2>& outline, float u, float v) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((b.x - a.x) * (v - a.y) - (b.y - a.y) * (u - a.x) < 0) return false;
+    }
+    return true;
 }
 
 void DrawSprite(Texture2D& out, const Camera& camera, const SpriteRenderer& renderer, float scale) {
@@ -39,12 +50,14 @@ void DrawSprite(Texture2D& out, const Camera& camera, const SpriteRenderer& rend
         y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(ymax)));
     const Rect& r = sprite->GetRect();
     Color tint = renderer.GetColor();
+    auto* piece = dynamic_cast<const SpritePieceRenderer*>(&renderer);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             Vector2 d = Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - p[0];
             float u = (d.x * ev.y - d.y * ev.x) / det;
             float v = (eu.x * d.y - eu.y * d.x) / det;
             if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (piece && !InOutline(piece->Outline(), u, v)) continue;
             Color src = tint;
             if (texture && !texture->IsPlaceholder() && texture->IsReadable()) {
                 src =

@@ -13,6 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/sprite_piece_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 
@@ -23,6 +24,7 @@ void RegisterRenderModule() {
     if (done) return;
     done = true;
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::Register<SpritePieceRenderer>("SpritePieceRenderer");
     TypeRegistry::Register<PageTurningBook>("PageTurningBook");
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<ParticleSystem>("ParticleSystem");

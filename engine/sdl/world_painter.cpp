@@ -15,10 +15,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_piece_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/sdl/canvas_painter.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/texture_cache.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::sdl {
@@ -27,6 +29,7 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 constexpr float kGlowAlpha = 0.35f;
+constexpr float kPieceEdge = 1.5f;  // half the width, in pixels, of a placeholder piece's edge
 
 Quad ToScreen(const Camera& camera, const Vector3 world[4]) {
     Quad q;
@@ -91,7 +94,9 @@ void WorldPainter::DrawCamera(const Camera& camera) {
 }
 
 void WorldPainter::DrawRenderer(const Camera& camera, Renderer& r) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+    if (auto* piece = dynamic_cast<SpritePieceRenderer*>(&r))
+        DrawSpritePiece(camera, *piece);
+    else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
         DrawSprite(camera, *sprite);
     else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(&r))
         DrawParticles(camera, *particles);
@@ -107,6 +112,34 @@ void WorldPainter::DrawSprite(const Camera& camera, const SpriteRenderer& render
     Texture2D* texture = sprite->GetTexture();
     if (texture && painter_.Picture(*texture, sprite->GetRect(), q, renderer.GetColor())) return;
     painter_.Placeholder(q, sprite->Name(), renderer.GetColor());
+}
+
+void WorldPainter::DrawSpritePiece(const Camera& camera, const SpritePieceRenderer& renderer) {
+    Vector3 world[4];
+    if (!renderer.WorldCorners(world)) return;
+    Sprite* sprite = renderer.GetSprite();
+    Quad q = ToScreen(camera, world);
+    Texture2D* texture = sprite->GetTexture();
+    SDL_Texture* t = texture ? painter_.Textures().Get(*texture) : nullptr;
+    if (t) {
+        const Rect& r = sprite->GetRect();
+        float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+        painter_.Fan(t, renderer.Outline(), q, Rect(r.x / w, r.y / h, r.width / w, r.height / h), renderer.GetColor());
+        return;
+    }
+    // A piece of a stand-in shows the stand-in's colour inside a darker edge, so the cut reads.
+    Color base = Painter::PlaceholderColor(sprite->Name());
+    painter_.Fan(nullptr, renderer.Outline(), q, {}, base * renderer.GetColor());
+    Color edge = Color(base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 1) * renderer.GetColor();
+    const std::vector<Vector2>& outline = renderer.Outline();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Vector2 a = q.AtFraction(outline[i]), b = q.AtFraction(outline[(i + 1) % outline.size()]);
+        Vector2 along = b - a;
+        float length = along.Magnitude();
+        if (length < 1e-3f) continue;
+        Vector2 side = Vector2(-along.y, along.x) * (kPieceEdge / length);
+        painter_.FillQuad({{a - side, a + side, b + side, b - side}}, edge);
+    }
 }
 
 void WorldPainter::DrawParticles(const Camera& camera, const ParticleSystemRenderer& renderer) {

@@ -5,7 +5,8 @@
 // behind them), then its lights as a tint.
 //
 // - Sprites: the picture on its quad (pose, scale, rotation, flips), tinted by the renderer's
-//   colour; a missing picture is a labelled placeholder in a colour derived from its name.
+//   colour; a missing picture is a labelled placeholder in a colour derived from its name. A
+//   sprite piece shows its outline's part of the picture (of a placeholder: its colour).
 // - Particles: soft point sprites. The model keeps only ages, so each particle's heading is
 //   derived from its birth time: steady while it lives, different between particles.
 // - Skeleton meshes: the sprite of each shown attachment at its bone, in slot order; a mesh
@@ -21,6 +22,7 @@ class MeshRenderer;
 class ParticleSystemRenderer;
 class Renderer;
 class SkeletonAnimation;
+class SpritePieceRenderer;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -38,6 +40,7 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawRenderer(const Camera& camera, Renderer& renderer);
     void DrawSprite(const Camera& camera, const SpriteRenderer& renderer);
+    void DrawSpritePiece(const Camera& camera, const SpritePieceRenderer& renderer);
     void DrawParticles(const Camera& camera, const ParticleSystemRenderer& renderer);
     void DrawMesh(const Camera& camera, const MeshRenderer& renderer);
     void DrawSkeleton(const Camera& camera, const SkeletonAnimation& skeleton);

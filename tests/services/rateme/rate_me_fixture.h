@@ -32,11 +32,10 @@ protected:
         engine::SceneManager::SetSource(
             {[](const std::string& name) { return std::count(kRateMeBuildList.begin(), kRateMeBuildList.end(), name) > 0; },
              [](const std::string&, std::vector<engine::GameObject*>&) { return true; }});
-        const std::filesystem::path assets = UseOwnAssets();
-        if (!text_.empty()) WriteFile(assets / "RateMeModuleRes" / "RateMeText.txt", text_);
-        if (!clips_.empty()) WriteFile(assets / "RateMeModuleRes" / "clips.manifest", clips_);
+        if (!text_.empty()) WriteFile(OwnAssets() / "RateMeModuleRes" / "RateMeText.txt", text_);
+        if (!clips_.empty()) WriteFile(OwnAssets() / "RateMeModuleRes" / "clips.manifest", clips_);
         if (with_panel_) {
-            std::filesystem::create_directories(assets / "RateMeModuleRes");
+            std::filesystem::create_directories(OwnAssets() / "RateMeModuleRes");
             CopyGameAssets({"RateMeModuleRes/RateMeCanvas.prefab.json"});
         }
         // Fresh offers, as a new run makes them: the switcher keeps its list for the process.
