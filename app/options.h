@@ -28,6 +28,9 @@ struct Options {
     int window_width = 0;    // 0: the game's reference size
     int window_height = 0;
     size_t log_lines = kLogLines;  // not on the command line: tests set a small bound
+    // Not on the command line: a folder the window tests get a picture of every scene in, taken
+    // once the scene has been active for a second ("01-MainMenu.png", "02-Map.png"…).
+    std::string scene_shots;
 };
 
 // Parses the command line; false with a message in `error` on a bad argument.

@@ -7,6 +7,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/loop.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_file.h"
@@ -103,6 +105,34 @@ bool SaveScreenshot(const std::string& path) {
     return false;
 }
 
+// A picture of every scene that stays active for a second: its fade is over by then.
+class SceneShots {
+public:
+    explicit SceneShots(const std::string& folder) : folder_(folder) {}
+
+    void AfterFrame() {
+        if (folder_.empty()) return;
+        Scene* active = SceneManager::GetActiveScene();
+        std::string name = active ? active->Name() : "";
+        if (name != scene_) {
+            scene_ = name;
+            frames_ = 0;
+            return;
+        }
+        if (++frames_ != kShotFrames || name.empty()) return;
+        std::string number = std::to_string(++taken_);
+        if (number.size() < 2) number.insert(0, "0");
+        ScreenCapture::CaptureScreenshot((fs::path(folder_) / (number + "-" + name + ".png")).string());
+    }
+
+private:
+    static constexpr int kShotFrames = 60;
+    std::string folder_;
+    std::string scene_;
+    int frames_ = 0;
+    int taken_ = 0;
+};
+
 }  // namespace
 
 std::string HelpText() {
@@ -152,11 +182,13 @@ int Run(const Options& options, FrameDriver& driver) {
         captured = true;
         if (!SaveScreenshot(options.screenshot) && exit_code == 0) exit_code = 1;
     };
+    SceneShots shots(options.scene_shots);
     for (long frame = 0; !g_interrupted && !Application::IsQuitRequested(); ++frame) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (scripted && !script.Tick(driver, log, exit_code)) break;
         if (!driver.BeginFrame()) break;
         Loop::Step(driver.FrameSeconds());
+        shots.AfterFrame();
         // The last frame is captured before it is shown, as a person would see it.
         if (options.frames >= 0 && frame + 1 >= options.frames) capture();
         driver.EndFrame();

@@ -14,8 +14,10 @@
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
 #include "engine/input/pointer_targets.h"
+#include "engine/platform/ads_sdk.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/simulator_ui/ads_overlay.h"
 #include "engine/ui/text.h"
 #include "frame_driver.h"
 #include "log_tail.h"
@@ -32,6 +34,8 @@ constexpr int kDragFrames = 10;           // moves between the press and the rel
 constexpr double kLongestWait = 3600;     // seconds: a longer wait is a typo, not a scenario
 constexpr long kMostFrames = 3600L * 60;  // an hour of frames
 constexpr double kTimeScaleTolerance = 0.001;
+constexpr int kDeepestInclude = 8;                                // deeper is a script that includes itself
+constexpr double kLongestAd = 60;                                 // seconds an ad may stay up once `close-ad` runs
 constexpr float kCoordinate = std::numeric_limits<float>::max();  // what a number line can hold
 
 std::string Trim(std::string_view s) {
@@ -202,7 +206,7 @@ struct ScriptLines {
     };
 
     static void Add(Script& script, Script::Step step) {
-        script.lines_.push_back({script.line_number_, std::move(step)});
+        script.lines_.push_back({script.line_number_, script.where_, std::move(step)});
     }
 
     // A file the line names, beside the script; it must be there.
@@ -298,6 +302,20 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              if (!script.setup_.prefs.empty()) return in.Refuse("the store is given twice");
              return Beside(in, folder, file, script.setup_.prefs);
          }},
+        {"include", "FILE",
+         "play the lines of the script FILE here, its set-up lines too (a road on from where another ends)",
+         [](Args& in, Script& script, const fs::path& folder) {
+             std::string file, text, error;
+             if (!in.Word(file, "FILE") || !in.End() || !Beside(in, folder, file, file)) return false;
+             if (script.includes_ >= kDeepestInclude)
+                 return in.Refuse("includes nest too deep (a script including itself?)");
+             if (!Resources::ReadFile(file, text)) return in.Refuse("cannot read " + file);
+             ++script.includes_;
+             bool read = script.ParseLines(text, fs::path(file).parent_path().string(),
+                                           fs::path(file).filename().string(), error);
+             --script.includes_;
+             return read || in.Refuse(error);
+         }},
         // ---- the player's hands ----
         {"tap", "OBJECT-PATH", "press the centre of the object's collider or UI rectangle; release next frame",
          [](Args& in, Script& script, const fs::path&) {
@@ -358,6 +376,29 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
                  s.At(0, {InputEventType::KeyDown, 0, {}, key});
                  s.At(1, {InputEventType::KeyUp, 0, {}, key});
                  s.frames_left_ = 2;
+                 return true;
+             });
+             return true;
+         }},
+        {"close-ad", "",
+         "the fullscreen ad closes by itself; where a person closes ads (the window), a tap on its Close then",
+         [](Args& in, Script& script, const fs::path&) {
+             if (!in.End()) return false;
+             Add(script, [](Script& s) {
+                 if (AdsSdk::FullscreenKind() == AdKind::None) return s.Fail("close-ad: no fullscreen ad is up");
+                 // The tap lands two frames after it is made, when the ad would close itself.
+                 bool tapped = !AdsSdk::PlayerClosesAds();
+                 s.Until(
+                     [tapped](Script& s) mutable {
+                         if (AdsSdk::FullscreenKind() == AdKind::None) return true;
+                         if (tapped || AdsSdk::FullscreenSecondsLeft() > 2 * kVirtualFrameSeconds) return false;
+                         Vector2 at;
+                         if (!s.Locate(AdsOverlay::kClosePath, false, at)) return false;
+                         s.Tap(at);
+                         tapped = true;
+                         return false;
+                     },
+                     kLongestAd, "close-ad: the ad is still up");
                  return true;
              });
              return true;
@@ -459,12 +500,18 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
 }
 
 bool Script::Parse(const std::string& text, const std::string& folder, std::string& error) {
+    return ParseLines(text, folder, "", error);
+}
+
+bool Script::ParseLines(const std::string& text, const std::string& folder, const std::string& where,
+                        std::string& error) {
+    const size_t include_line = line_number_;
     std::istringstream lines(text);
     size_t number = 0;
     for (std::string raw; std::getline(lines, raw);) {
         ++number;
         auto refuse = [&](const std::string& why) {
-            error = "script line " + std::to_string(number) + ": " + why;
+            error = (where.empty() ? "script line " : where + " line ") + std::to_string(number) + ": " + why;
             return false;
         };
         std::string line;
@@ -481,7 +528,8 @@ bool Script::Parse(const std::string& text, const std::string& folder, std::stri
         for (const ScriptLines::Line& l : ScriptLines::Table())
             if (l.name == name) found = &l;
         if (!found) return refuse("unknown line '" + name + "' (potionshop --help lists them)");
-        line_number_ = number;
+        line_number_ = where.empty() ? number : include_line;
+        where_ = where.empty() ? "" : where + " line " + std::to_string(number);
         if (!found->read(in, *this, folder)) {
             std::string usage =
                 std::string(found->name) + (found->arguments.empty() ? "" : " ") + std::string(found->arguments);
@@ -507,20 +555,34 @@ bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
         if (Time::RealtimeSinceStartup() + 1e-4 < wait_until_) return NextFrame();
         wait_until_ = -1;
     }
+    if (until_) {
+        bool done = until_(*this);
+        if (!done && !failed_ && Time::RealtimeSinceStartup() >= until_deadline_) Fail(until_why_);
+        if (failed_) {
+            exit_code = 1;
+            return false;
+        }
+        if (!done) return NextFrame();
+        until_ = nullptr;
+    }
     while (pc_ < lines_.size()) {
         const Line& line = lines_[pc_++];
         line_number_ = line.number;
+        where_ = line.where;
         if (!line.run(*this)) {
             if (failed_) exit_code = 1;
             return false;
         }
-        if (frames_left_ > 0 || wait_until_ >= 0 || !schedule_.empty()) return NextFrame();
+        if (frames_left_ > 0 || wait_until_ >= 0 || until_ || !schedule_.empty()) return NextFrame();
     }
     return false;
 }
 
 bool Script::Fail(const std::string& what) {
-    std::fprintf(stderr, "script line %zu: %s\n", line_number_, what.c_str());
+    if (where_.empty())
+        std::fprintf(stderr, "script line %zu: %s\n", line_number_, what.c_str());
+    else
+        std::fprintf(stderr, "script line %zu (%s): %s\n", line_number_, where_.c_str(), what.c_str());
     failed_ = true;
     return false;
 }
@@ -532,6 +594,12 @@ bool Script::NextFrame() {
         schedule_.pop_front();
     }
     return true;
+}
+
+void Script::Until(std::function<bool(Script&)> done, double seconds, std::string why) {
+    until_ = std::move(done);
+    until_deadline_ = Time::RealtimeSinceStartup() + seconds;
+    until_why_ = std::move(why);
 }
 
 void Script::At(size_t offset, const InputEvent& event) {

@@ -35,7 +35,8 @@ struct ScriptSetup {
 class Script {
 public:
     // Reads a script's text; `folder` is where the files its lines name are looked up. False with
-    // "script line N: …" in `error` for the first malformed line.
+    // "script line N: …" in `error` for the first malformed line (of an included script:
+    // "script line N: include: FILE line M: …").
     bool Parse(const std::string& text, const std::string& folder, std::string& error);
     const ScriptSetup& Setup() const { return setup_; }
 
@@ -52,6 +53,7 @@ private:
     using Step = std::function<bool(Script&)>;  // false: stop (quit, or a failure through Fail)
     struct Line {
         size_t number;
+        std::string where;  // for a line of an included script: "FILE line N"
         Step run;
     };
 
@@ -66,14 +68,26 @@ private:
     bool Locate(const std::string& path, bool or_position, engine::Vector2& out);
     // Hands the coming frame its input and counts it off.
     bool NextFrame();
+    // Lets frames pass until `done` answers true (it may schedule input), or fails with `why`
+    // once `seconds` of game time went by.
+    void Until(std::function<bool(Script&)> done, double seconds, std::string why);
+
+    // Reads the lines of `text` into the script; `where` names an included file ("FILE"), empty
+    // for the script itself.
+    bool ParseLines(const std::string& text, const std::string& folder, const std::string& where, std::string& error);
 
     ScriptSetup setup_;
     std::vector<Line> lines_;
     size_t pc_ = 0;
-    size_t line_number_ = 0;  // of the line being read or run
+    size_t line_number_ = 0;  // of the line being read or run (for an included line, its include's)
+    std::string where_;       // of the included line being read or run; empty for the script's own
+    int includes_ = 0;        // open includes while reading
     bool failed_ = false;
     long frames_left_ = 0;  // frames to run before the next line
     double wait_until_ = -1;
+    std::function<bool(Script&)> until_;  // with its deadline and what a miss means
+    double until_deadline_ = 0;
+    std::string until_why_;
     std::deque<std::vector<engine::InputEvent>> schedule_;  // input per coming frame
     FrameDriver* driver_ = nullptr;                         // while ticking
     const LogTail* log_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/platform/ads_sdk.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -281,6 +282,16 @@ bool AdsSdk::PlayerClosesAds() { return S().player_closes; }
 AdKind AdsSdk::FullscreenKind() {
     const ads_sdk::Fullscreen& f = S().fullscreen;
     return f.manager.expired() ? AdKind::None : f.kind;
+}
+
+float AdsSdk::FullscreenSecondsLeft() {
+    const ads_sdk::State& s = S();
+    const ads_sdk::Fullscreen& f = s.fullscreen;
+    if (f.manager.expired()) return -1;
+    if (f.kind == AdKind::Rewarded) return std::max(0.0f, s.config.rewarded_watch_seconds - f.elapsed);
+    if (f.kind == AdKind::Interstitial && s.config.auto_close_seconds > 0)
+        return std::max(0.0f, s.config.auto_close_seconds - f.elapsed);
+    return -1;
 }
 
 void AdsSdk::CloseFullscreen() {

@@ -165,6 +165,10 @@ public:
     static bool PlayerClosesAds();
     // The fullscreen ad on screen: its kind, or None.
     static AdKind FullscreenKind();
+    // Seconds until the ad on screen would close itself where no player closes ads (an
+    // interstitial's auto-close, a rewarded ad's watch time); negative when it never would or
+    // none is up. A scripted window run taps its Close then, so both runs keep one timeline.
+    static float FullscreenSecondsLeft();
     // The player closed the fullscreen ad (the view's Close); nothing when none is up.
     static void CloseFullscreen();
     // The player tapped the ad itself.

@@ -11,6 +11,7 @@ namespace engine {
 class AdsOverlay : public AdsSdkView {
 public:
     static constexpr const char* kRootName = "AdsSimulator";
+    static constexpr const char* kClosePath = "AdsSimulator/Fullscreen/Close";
     static constexpr int kSortingOrder = 32767;  // above the framework's service canvas
 
     // Makes this the SDK's view.

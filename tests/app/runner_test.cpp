@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/press_dispatch.h"
+#include "engine/platform/ads_sdk.h"
 #include "engine/platform/application.h"
 #include "headless_driver.h"
 #include "support/temp_folder.h"
@@ -205,6 +206,42 @@ expect scene Fixture
 )"));
 }
 
+// An interstitial shown between the map and the shop of the ads fixtures closes by itself in 2 s;
+// where a person closes ads, `close-ad` taps its Close then, so the script reads the same in both.
+TEST_F(RunnerTest, CloseAdWaitsForTheAdOrTapsItsCloseWhereAPersonClosesAds) {
+    Application::SetAssetsPath(std::string(POTIONSHOP_SOURCE_DIR) + "/assets");
+    const std::string fixtures = std::string(POTIONSHOP_SOURCE_DIR) + "/tests/scenarios/";
+    const std::string script = "resource scenes/MainMenu " + fixtures + "ads-menu.scene.json\n" +
+                               "resource scenes/Map " + fixtures + "ads-map.scene.json\n" +
+                               "resource scenes/NewShop " + fixtures + "ads-shop.scene.json\n" + R"(wait 5.2
+tap Canvas/Go
+wait 1.6
+tap Canvas/Go
+wait 0.6
+expect active AdsSimulator/Fullscreen
+wait 1
+close-ad
+expect inactive AdsSimulator/Fullscreen
+expect scene Map
+wait 0.8
+expect scene NewShop
+quit
+)";
+    for (bool person : {false, true}) {
+        SCOPED_TRACE(person ? "a person closes ads" : "ads close themselves");
+        EXPECT_EXIT(
+            {
+                // Before the run, which would read the shipped configuration first.
+                std::string ads;
+                Resources::ReadFile(fixtures + "ads-interstitial.ads.json", ads);
+                AdsSdk::Configure(ads);
+                AdsSdk::SetPlayerClosesAds(person);
+                _exit(Run(script));
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
 // ---- failures ----
 
 TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
@@ -226,6 +263,7 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
         {"tap Nowhere", "no active object"},
         {"tap Marker", "nothing on .Marker. can be pressed"},
         {"drag Button Nowhere", "no active object"},
+        {"close-ad", "no fullscreen ad is up"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -236,6 +274,8 @@ TEST_F(RunnerTest, ChecksThatFindSomethingElseFailWithTheirLine) {
 
 TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
     Write("store.json", R"({"version": 1, "entries": {}})");
+    Write("self.scn", "include self.scn\n");
+    Write("broken.scn", "frames 1\nwait soon\n");
     // clang-format off
     const char* cases[] = {
         "wait x", "wait 0.1s", "wait nan", "wait inf", "wait 1e30", "wait 3600.5", "wait -1", "wait", "wait 1 2",
@@ -244,13 +284,14 @@ TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
         "tap", "tap-at 1", "tap-at 1 y", "tap-at 1 nan", "press 1 2 3", "release x 2",
         "drag Button", "drag \"Button Target", "drag Button Target Marker", "drag \"Button\"Target",
         "drag-at 1 2 3", "drag-at 1 2 3 four",
-        "key f99", "key", "key a b",
+        "key f99", "key", "key a b", "close-ad now",
         "expect", "expect nothing x", "expect scene", "expect pref", "expect pref \"use dragon\"", "expect pref-has k",
         "expect log", "expect active", "expect inactive", "expect text Sign", "expect file prefs.json",
         "expect file /etc/passwd root", "expect file ../data/prefs.json x",
         "expect time-scale fast", "expect time-scale -1", "expect time-scale 1 2",
         "resource", "resource ProjectSettings", "resource ProjectSettings missing.json", "resource a store.json b",
         "prefs", "prefs missing.json", "prefs store.json extra", "prefs store.json",  // the last: after a frame
+        "include", "include missing.scn", "include self.scn", "include broken.scn", "include a.scn b.scn",
     };
     // clang-format on
     for (const char* line : cases) {
@@ -262,6 +303,20 @@ TEST_F(RunnerTest, AMalformedLineIsRefusedWithItsNumberBeforeTheGameBoots) {
     std::string err;
     EXPECT_EQ(1, Run("prefs store.json\nprefs store.json\n", err));
     EXPECT_THAT(err, HasSubstr("script line 2: prefs: the store is given twice"));
+    EXPECT_EQ(1, Run("frames 1\ninclude broken.scn\n", err));
+    EXPECT_THAT(err, HasSubstr("script line 2: include: broken.scn line 2: wait: SECONDS must be a number"));
+}
+
+// A road goes on from where another ends: the included script's set-up and lines run in its place,
+// and a failure names the line of the file it is in.
+TEST_F(RunnerTest, AnIncludedScriptPlaysInPlaceOfItsLine) {
+    Write("roads/store.json", R"({"version": 1, "entries": {"use dragon": {"int": 1}}})");
+    Write("roads/first.scn", "prefs store.json\nframes 1\ntap Button\n");
+    Write("roads/second.scn", "include first.scn\ntap Button\nexpect pref taps 5\n");
+    EXPECT_EXIT(_exit(Run("include roads/first.scn\nexpect pref \"use dragon\" 1\ntap Button\nexpect pref taps 2\n")),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(_exit(Run("include roads/second.scn\n")), ::testing::ExitedWithCode(1),
+                "script line 1 \\(second.scn line 3\\): expect pref taps 5: found 2");
 }
 
 TEST_F(RunnerTest, NoFailureOfTheRunPassesForSuccess) {
