@@ -70,9 +70,11 @@ DataBase::DataBase() : startValueDB_(tables::StartValueDB()) {}
 StatusGame DataBase::Status() { return ReadStoredEnum<StatusGame>(kStatusGameKey, kDefaultStatus); }
 
 void DataBase::SetStatus(StatusGame status) {
-    WriteStoredEnum(kStatusGameKey, status);
+    WriteStatus(status);
     Prefs::Save();
 }
+
+void DataBase::WriteStatus(StatusGame status) { WriteStoredEnum(kStatusGameKey, status); }
 
 int DataBase::CurrentOpenGame() { return Prefs::GetInt(kCurrentOpenGameKey, 1); }
 

@@ -54,6 +54,8 @@ public:
     // "StatusGame" by member name, "Shop" when absent; setting saves at once.
     static StatusGame Status();
     static void SetStatus(StatusGame status);
+    // The status for the next save: for a change stored together with others in one write.
+    static void WriteStatus(StatusGame status);
     // "CurrentOpenGame", 1 when absent; values above 5 are ignored; setting saves at once.
     static int CurrentOpenGame();
     static void SetCurrentOpenGame(int game);

@@ -88,9 +88,10 @@ PotionData PotionManager::Potion(int index) {
     throw engine::InvalidOperationException("Sequence contains no matching element");
 }
 
+// One save: a cursor past the last order never reaches the disk.
 void PotionManager::OpenNextPotion() {
-    SetLastOpenedPotion(LastOpenedPotion() + 1);
-    if (LastOpenedPotion() > kOrderCount) SetLastOpenedPotion(1);
+    int next = LastOpenedPotion() + 1;
+    SetLastOpenedPotion(next > kOrderCount ? 1 : next);
 }
 
 bool PotionManager::IsCookingPotion(Name potion) {

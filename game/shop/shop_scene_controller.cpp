@@ -151,9 +151,10 @@ engine::Routine ShopSceneController::ReturnPotionAndTransformation() {
     co_await transformation->Transformate();
 
     if (_coinController) _coinController->GenerateCoin(kCoins);
-    DataBase::SetStatus(StatusGame::Shop);
+    // The order counts now: leaving during the walk out never serves it again. The status and the
+    // next order's cursor go into one save, so a kill between two saves cannot serve it twice.
+    DataBase::WriteStatus(StatusGame::Shop);
     std::optional<engine::Yield> walk = buyer->Exit();
-    // The order counts now: leaving during the walk out never serves it again.
     PotionManager::OpenNextPotion();
     _orderServed = true;
     if (walk)

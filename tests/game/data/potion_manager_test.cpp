@@ -70,6 +70,7 @@ TEST_F(PotionManagerTest, FreshInstallStartsAtTheFirstOrder) {
     EXPECT_EQ(PotionManager::LastOpenedPotion(), 1);
 }
 
+// One save for each advance: a store holding cursor 47 (killed between two saves) fails to load.
 TEST_F(PotionManagerTest, CursorAdvancesWrapsAfter46AndIsSavedAtOnce) {
     struct Case {
         int before;
@@ -77,7 +78,9 @@ TEST_F(PotionManagerTest, CursorAdvancesWrapsAfter46AndIsSavedAtOnce) {
     } cases[] = {{1, 2}, {45, 46}, {46, 1}};
     for (const auto& c : cases) {
         engine::Prefs::SetInt(PotionManager::kLastOpenedPotionKey, c.before);
+        int saves = engine::Prefs::SaveCount();
         PotionManager::OpenNextPotion();
+        EXPECT_EQ(engine::Prefs::SaveCount() - saves, 1) << "from " << c.before;
         ReloadStoreFromDisk();
         EXPECT_EQ(PotionManager::LastOpenedPotion(), c.after) << "from " << c.before;
     }
