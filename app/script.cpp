@@ -13,13 +13,12 @@
 #include "engine/data/hierarchy_dump.h"
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
-#include "engine/input/pointer_targets.h"
 #include "engine/platform/ads_sdk.h"
 #include "engine/platform/application.h"
-#include "engine/render/camera.h"
 #include "engine/simulator_ui/ads_overlay.h"
 #include "engine/ui/text.h"
 #include "frame_driver.h"
+#include "hands.h"
 #include "log_tail.h"
 #include "whole_number.h"
 
@@ -30,7 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDragFrames = 10;           // moves between the press and the release of a drag
 constexpr double kLongestWait = 3600;     // seconds: a longer wait is a typo, not a scenario
 constexpr long kMostFrames = 3600L * 60;  // an hour of frames
 constexpr double kTimeScaleTolerance = 0.001;
@@ -180,8 +178,6 @@ std::string PrefValue(const std::string& key) {
     return f.str();
 }
 
-InputEvent Pointer(InputEventType type, Vector2 at) { return {type, 0, at, KeyCode::None}; }
-
 // Why a name cannot be a file of the data folder (it must be relative and not climb out of it);
 // null when it can.
 const char* NotInDataFolder(const std::string& name) {
@@ -222,8 +218,8 @@ struct ScriptLines {
         Vector2 at;
         if (!in.Point(at, "X", "Y") || !in.End()) return false;
         Add(script, [type, at](Script& s) {
-            s.At(0, Pointer(InputEventType::PointerMove, at));
-            s.At(0, Pointer(type, at));
+            s.hands_.At(0, PointerEvent(InputEventType::PointerMove, at));
+            s.hands_.At(0, PointerEvent(type, at));
             return true;
         });
         return true;
@@ -373,8 +369,8 @@ const std::vector<ScriptLines::Line>& ScriptLines::Table() {
              if (key == KeyCode::None)
                  return in.Refuse("unknown key '" + name + "' (back, escape, space, a..z, 0..9…)");
              Add(script, [key](Script& s) {
-                 s.At(0, {InputEventType::KeyDown, 0, {}, key});
-                 s.At(1, {InputEventType::KeyUp, 0, {}, key});
+                 s.hands_.At(0, {InputEventType::KeyDown, 0, {}, key});
+                 s.hands_.At(1, {InputEventType::KeyUp, 0, {}, key});
                  s.frames_left_ = 2;
                  return true;
              });
@@ -573,7 +569,7 @@ bool Script::Tick(FrameDriver& driver, const LogTail& log, int& exit_code) {
             if (failed_) exit_code = 1;
             return false;
         }
-        if (frames_left_ > 0 || wait_until_ >= 0 || until_ || !schedule_.empty()) return NextFrame();
+        if (frames_left_ > 0 || wait_until_ >= 0 || until_ || hands_.Busy()) return NextFrame();
     }
     return false;
 }
@@ -589,10 +585,7 @@ bool Script::Fail(const std::string& what) {
 
 bool Script::NextFrame() {
     if (frames_left_ > 0) --frames_left_;
-    if (!schedule_.empty()) {
-        for (const InputEvent& e : schedule_.front()) driver_->Deliver(e);
-        schedule_.pop_front();
-    }
+    hands_.Deliver(*driver_);
     return true;
 }
 
@@ -602,38 +595,15 @@ void Script::Until(std::function<bool(Script&)> done, double seconds, std::strin
     until_why_ = std::move(why);
 }
 
-void Script::At(size_t offset, const InputEvent& event) {
-    if (schedule_.size() <= offset) schedule_.resize(offset + 1);
-    schedule_[offset].push_back(event);
-}
+void Script::Tap(Vector2 at) { frames_left_ = hands_.Tap(at); }
 
-void Script::Tap(Vector2 at) {
-    At(0, Pointer(InputEventType::PointerMove, at));
-    At(0, Pointer(InputEventType::PointerDown, at));
-    At(1, Pointer(InputEventType::PointerUp, at));
-    frames_left_ = 2;
-}
-
-void Script::Drag(Vector2 from, Vector2 to) {
-    At(0, Pointer(InputEventType::PointerMove, from));
-    At(0, Pointer(InputEventType::PointerDown, from));
-    for (int i = 1; i <= kDragFrames; ++i)
-        At(static_cast<size_t>(i),
-           Pointer(InputEventType::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / kDragFrames)));
-    At(kDragFrames + 1, Pointer(InputEventType::PointerUp, to));
-    frames_left_ = kDragFrames + 2;
-}
+void Script::Drag(Vector2 from, Vector2 to) { frames_left_ = hands_.Drag(from, to); }
 
 bool Script::Locate(const std::string& path, bool or_position, Vector2& out) {
     GameObject* go = GameObject::Find(path);
     if (!go) return Fail("no active object at '" + path + "'");
-    if (auto at = PointerTargets::ScreenPointOf(go)) {
+    if (auto at = PressPointOf(go, or_position)) {
         out = *at;
-        return true;
-    }
-    Camera* camera = Camera::Main();
-    if (or_position && camera) {
-        out = Vector2(camera->WorldToScreenPoint(go->GetTransform()->Position()));
         return true;
     }
     return Fail("nothing on '" + path + "' can be pressed (no collider or UI rectangle, or no camera)");

@@ -8,13 +8,13 @@
 // The last argument of a path or text line is the rest of the line, so it needs no quotes; a
 // rest that is one quoted argument is unquoted. `#` outside quotes starts a comment.
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/vector.h"
 #include "engine/input/input.h"
+#include "hands.h"
 #include "usage.h"
 
 namespace app {
@@ -59,8 +59,6 @@ private:
 
     // ---- for the lines ----
     bool Fail(const std::string& what);
-    // Input for the frame `offset` frames after the coming one.
-    void At(size_t offset, const engine::InputEvent& event);
     void Tap(engine::Vector2 at);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     // Where the object can be pressed; with `or_position`, an object that cannot be pressed gives
@@ -88,8 +86,8 @@ private:
     std::function<bool(Script&)> until_;  // with its deadline and what a miss means
     double until_deadline_ = 0;
     std::string until_why_;
-    std::deque<std::vector<engine::InputEvent>> schedule_;  // input per coming frame
-    FrameDriver* driver_ = nullptr;                         // while ticking
+    Hands hands_;                    // input of the coming frames
+    FrameDriver* driver_ = nullptr;  // while ticking
     const LogTail* log_ = nullptr;
 };
 

@@ -71,6 +71,11 @@ void Lifecycle::Unregister(Object* obj) {
     s.free_slots.push_back(id.index);
 }
 
+int Lifecycle::LiveCount() {
+    const State& s = S();
+    return static_cast<int>(s.slots.size() - 1 - s.free_slots.size());
+}
+
 Object* Lifecycle::Resolve(ObjectId id) {
     auto& s = S();
     if (id.index == 0 || id.index >= s.slots.size()) return nullptr;

@@ -52,6 +52,7 @@ public:
     static ObjectId Register(Object* obj);
     static void Unregister(Object* obj);
     static Object* Resolve(ObjectId id);
+    static int LiveCount();
 
     static void LogCallbackException(const std::exception& e);
     static void LogUnknownException();

@@ -34,5 +34,6 @@ void Object::DontDestroyOnLoad(Object* obj) {
 }
 
 Object* Object::Resolve(ObjectId id) { return Lifecycle::Resolve(id); }
+int Object::LiveCount() { return Lifecycle::LiveCount(); }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
 
     // Looks up a live object by id; null when it is gone.
     static Object* Resolve(ObjectId id);
+    // Objects alive now (game objects, components and assets): what a long run watches for leaks.
+    static int LiveCount();
 
 protected:
     std::string name_;

@@ -44,6 +44,11 @@ struct PrefsState {
     int save_count = 0;
 };
 
+std::function<void(const std::string&)>& SaveObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
 PrefsState& State() {
     static PrefsState state;
     return state;
@@ -259,6 +264,7 @@ void Prefs::Save() {
     }
     s.dirty = false;
     ++s.save_count;
+    if (SaveObserver()) SaveObserver()(path.string());
 }
 
 void Prefs::SetStorageFolder(const std::string& folder) {
@@ -272,7 +278,11 @@ void Prefs::SetStorageFolder(const std::string& folder) {
 std::string Prefs::StorageFolder() { return Loaded().folder; }
 std::string Prefs::StorePath() { return StoreFile(Loaded().folder).string(); }
 int Prefs::SaveCount() { return State().save_count; }
+void Prefs::SetSaveObserver(std::function<void(const std::string&)> observer) { SaveObserver() = std::move(observer); }
 bool Prefs::IsDirty() { return State().dirty; }
-void Prefs::Reset() { State() = PrefsState{}; }
+void Prefs::Reset() {
+    State() = PrefsState{};
+    SaveObserver() = nullptr;
+}
 
 }  // namespace engine

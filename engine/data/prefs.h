@@ -8,6 +8,7 @@
 // a crash leaves either the old store or the new one. A file that cannot be read back is logged,
 // renamed aside to prefs.json.damaged-<N> (the next free number; nothing older is replaced or
 // deleted) and the game starts from an empty store. Main thread only, like the rest of the engine.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
 
     // --- for tests ---
     static int SaveCount();  // saves that wrote the file
+    // Called after every save that wrote the file, with the file's path (one observer; empty
+    // removes it). A test that kills the game records from it what the disk held and when.
+    static void SetSaveObserver(std::function<void(const std::string& path)> observer);
     static bool IsDirty();   // changed since the last load or save
     static void Reset();     // forgets the values, the folder and the counters
 };

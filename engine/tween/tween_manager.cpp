@@ -94,7 +94,13 @@ void TweenManager::Update(float dt, float unscaled_dt) {
         const size_t count = active_.size();  // tweens created by callbacks start next frame
         for (size_t i = 0; i < count; ++i) {
             TweenCore* t = active_[i];
-            if (t->killed || t->parent || !t->playing || t->complete) continue;
+            if (t->killed || t->parent) continue;
+            if (!t->playing || t->complete) {
+                // A held tween is not advanced, so its objects are watched here: it dies with
+                // them as a playing one does, instead of staying active for ever.
+                if (!t->Alive()) t->Die();
+                continue;
+            }
             const float step = t->unscaled ? unscaled_dt : dt;
             if (step <= 0.0f) continue;  // a paused game holds every scaled tween
             t->Advance(step);

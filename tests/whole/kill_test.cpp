@@ -1,24 +1,21 @@
-// The game killed hard: a headless run of a road is killed with SIGKILL at seeded random moments,
-// and the game started again on the same data folder must find a consistent store: it parses, the
-// money is at least what was saved, the order's status, cursor and customer are a set the road
-// really had at a frame's end, and "main_db" holds every item. The sets are found by stopping the
-// road cleanly after chosen frames (every stop saves) and bisecting where two stops differ. The
-// runs go in parallel, each on a folder of its own, so fifty kills cost seconds.
+// The game killed hard: the child (child.h) plays the road of an order headless (orders 1 to 3:
+// the back room, the laboratory, the rate-me dialogue, a missing ingredient won in a mini-game),
+// and the process is killed with SIGKILL at seeded random moments. The game started again on the
+// same data folder must find a consistent store: it parses, the money is at least what was saved,
+// the order's status, cursor and customer are a set one of the road's saves wrote (the reference
+// run records every save), and "main_db" holds every item. The runs go in parallel, each on a
+// folder of its own.
 //
-// usage: kill_test POTIONSHOP SCRIPT
+// usage: kill_test POTIONSHOP CHILD_DRIVER
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
@@ -28,7 +25,10 @@
 #include <thread>
 #include <vector>
 
+#include "store.h"
+
 namespace fs = std::filesystem;
+using namespace whole;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -38,18 +38,13 @@ constexpr int kParallel = 8;
 constexpr unsigned kSeed = 32;
 constexpr int kItems = 55;  // main_db's items, 1 to 55
 
-std::string g_bin, g_script;
+constexpr const char* kOrders = "3";  // the road of an order: the third needs a mini-game
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string g_game, g_child;
 
 // Starts the game headless on `data`, its log into `log`; the child's pid.
-pid_t Start(const fs::path& data, const fs::path& log, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {g_bin, "--headless", "--seed", "1", "--data-dir", data.string()};
+pid_t Start(const std::string& bin, const fs::path& data, const fs::path& log, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {bin, "--headless", "--seed", "1", "--data-dir", data.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -98,29 +93,6 @@ Ledger MoneyLogged(const std::string& log) {
     return ledger;
 }
 
-// A store entry's value ({"entries": {key: {type: value}}}), or null.
-nlohmann::json Value(const nlohmann::json& store, const std::string& key) {
-    if (!store.is_object() || !store.contains("entries")) return nullptr;
-    const nlohmann::json& entries = store["entries"];
-    if (!entries.is_object() || !entries.contains(key)) return nullptr;
-    const nlohmann::json& entry = entries[key];
-    if (!entry.is_object() || entry.empty()) return nullptr;
-    return entry.begin().value();
-}
-
-// The order's keys, which the game must save together.
-using Order = std::vector<std::string>;
-Order OrderOf(const nlohmann::json& store) {
-    Order order;
-    for (const char* key : {"StatusGame", "PotionManager.LastOpenedPotion", "BuyerController.Personage"})
-        order.push_back(Value(store, key).dump());
-    return order;
-}
-
-nlohmann::json ReadStore(const fs::path& data) {
-    return nlohmann::json::parse(Read(data / "prefs.json"), nullptr, false);
-}
-
 // Runs fn(i) for i in [0, count), kParallel at a time.
 template <typename Fn>
 void Parallel(size_t count, Fn fn) {
@@ -129,58 +101,6 @@ void Parallel(size_t count, Fn fn) {
         for (size_t i = first; i < std::min(count, first + kParallel); ++i) batch.emplace_back([&fn, i] { fn(i); });
         for (auto& th : batch) th.join();
     }
-}
-
-// Frames the script waits in all: enough frames to run it to its end.
-long ScriptFrames(const std::string& script) {
-    std::istringstream lines(Read(script));
-    std::string word;
-    double frames = 0, value = 0;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
-        if (!(in >> word >> value)) continue;
-        if (word == "frames") frames += value;
-        if (word == "wait") frames += value * 60 + 1;
-    }
-    return static_cast<long>(frames) + 1;
-}
-
-// The order keys of every frame's end of the road: stops every kStride frames, bisected where two
-// neighbours differ.
-std::set<Order> OrdersOfRoad(const fs::path& root, long frames) {
-    constexpr long kStride = 30;
-    std::map<long, Order> at;
-    std::mutex lock;
-    std::atomic<int> runs{0};
-    auto stop_at = [&](const std::vector<long>& points) {
-        Parallel(points.size(), [&](size_t i) {
-            fs::path data = root / ("stop" + std::to_string(runs++));
-            fs::create_directories(data);
-            Wait(Start(data, data / "run.log", {"--script", g_script, "--frames", std::to_string(points[i])}));
-            Order order = OrderOf(ReadStore(data));
-            fs::remove_all(data);
-            std::lock_guard<std::mutex> guard(lock);
-            at[points[i]] = order;
-        });
-    };
-    std::vector<long> points;
-    for (long f = 0; f < frames; f += kStride) points.push_back(f);
-    points.push_back(frames);
-    stop_at(points);
-    for (;;) {
-        points.clear();
-        long previous = -1;
-        for (auto& [frame, order] : at) {
-            if (previous >= 0 && at[previous] != order && frame - previous > 1)
-                points.push_back((previous + frame) / 2);
-            previous = frame;
-        }
-        if (points.empty()) break;
-        stop_at(points);
-    }
-    std::set<Order> orders;
-    for (auto& [frame, order] : at) orders.insert(order);
-    return orders;
 }
 
 struct Trial {
@@ -201,7 +121,7 @@ void Check(Trial& t, const Reference& ref) {
     auto fail = [&](const std::string& why) {
         if (t.failure.empty()) t.failure = why;
     };
-    std::string log = Read(t.data / "run.log");
+    std::string log = ReadFile(t.data / "run.log");
     Ledger money = MoneyLogged(log);
     fs::path store_file = t.data / "prefs.json";
 
@@ -209,7 +129,7 @@ void Check(Trial& t, const Reference& ref) {
     nlohmann::json store;
     bool stored = fs::exists(store_file);
     if (stored) {
-        store = nlohmann::json::parse(Read(store_file), nullptr, false);
+        store = ReadStore(store_file);
         if (store.is_discarded()) return fail("the store left by the kill does not parse");
     }
     bool had_db = !Value(store, "main_db").is_null();
@@ -218,14 +138,14 @@ void Check(Trial& t, const Reference& ref) {
                     " never were saved together");
 
     // The game starts again on it and finds nothing to repair.
-    pid_t pid = Start(t.data, t.data / "restart.log", {"--frames", "30"});
+    pid_t pid = Start(g_game, t.data, t.data / "restart.log", {"--frames", "30"});
     int code = Wait(pid);
-    std::string restart = Read(t.data / "restart.log");
+    std::string restart = ReadFile(t.data / "restart.log");
     if (code != 0) return fail("the restart exited " + std::to_string(code));
     for (const char* kind : {"[E]", "[X]"})
         if (size_t at = restart.find(kind); at != std::string::npos)
             return fail("the restart logged " + restart.substr(at, restart.find('\n', at) - at));
-    store = nlohmann::json::parse(Read(store_file), nullptr, false);
+    store = ReadStore(store_file);
     if (store.is_discarded()) return fail("the store after the restart does not parse");
 
     nlohmann::json balance = Value(store, "money");
@@ -255,11 +175,11 @@ void Check(Trial& t, const Reference& ref) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kill_test POTIONSHOP SCRIPT\n");
+        std::fprintf(stderr, "usage: kill_test POTIONSHOP CHILD_DRIVER\n");
         return 2;
     }
-    g_bin = argv[1];
-    g_script = argv[2];
+    g_game = argv[1];
+    g_child = argv[2];
     fs::path root = fs::temp_directory_path() / ("potionshop-kills-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
@@ -270,18 +190,20 @@ int main(int argc, char** argv) {
         fs::path data = root / "whole";
         fs::create_directories(data);
         auto start = Clock::now();
-        int code = Wait(Start(data, data / "run.log", {"--script", g_script}));
+        int code = Wait(Start(g_child, data, data / "run.log", {"--orders", kOrders, "--saves", (data / "saves").string()}));
         ref.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (code != 0) {
-            std::fprintf(stderr, "the road itself fails (exit %d):\n%s", code, Read(data / "run.log").c_str());
+            std::fprintf(stderr, "the road itself fails (exit %d):\n%s", code, ReadFile(data / "run.log").c_str());
             return 1;
         }
-        nlohmann::json store = nlohmann::json::parse(Read(data / "prefs.json"), nullptr, false);
+        nlohmann::json store = ReadStore(data / "prefs.json");
         nlohmann::json money = Value(store, "money");
-        ref.start_money = (money.is_number() ? money.get<long long>() : 0) - MoneyLogged(Read(data / "run.log")).all;
+        ref.start_money = (money.is_number() ? money.get<long long>() : 0) - MoneyLogged(ReadFile(data / "run.log")).all;
     }
 
-    ref.orders = OrdersOfRoad(root, ScriptFrames(g_script));
+    std::istringstream saves(ReadFile(root / "whole" / "saves"));
+    for (std::string line; std::getline(saves, line);)
+        ref.orders.insert(nlohmann::json::parse(line).get<Order>());
     ref.orders.insert(OrderOf(nlohmann::json()));  // killed before the first save
 
     std::mt19937 random(kSeed);
@@ -293,7 +215,7 @@ int main(int argc, char** argv) {
     Parallel(trials.size(), [&](size_t i) {
         Trial& t = trials[i];
         fs::create_directories(t.data);
-        pid_t pid = Start(t.data, t.data / "run.log", {"--script", g_script});
+        pid_t pid = Start(g_child, t.data, t.data / "run.log", {"--orders", kOrders});
         std::this_thread::sleep_for(std::chrono::duration<double>(t.moment));
         ::kill(pid, SIGKILL);
         Wait(pid);

@@ -227,6 +227,29 @@ TEST_F(TweenTest, ATargetDestroyedMidTweenKillsItSilently) {
     EXPECT_TRUE(events_.empty());
 }
 
+// A held tween is not advanced, yet it must not outlive its objects: a paused move, a complete
+// one kept by auto-kill off, and a paused call whose owner goes all leave the library.
+TEST_F(TweenTest, PausedAndKeptTweensDieWithTheirObjects) {
+    Transform* target = NewTransform();
+    GameObject* owner = GameObject::Create("Owner");
+    Tween paused = Tweens::Move(target, {4, 0, 0}, 1.0f).OnKill(Record("kill"));
+    Tween kept = Tweens::Move(target, {1, 0, 0}, 0.01f).SetAutoKill(false);
+    Tween call = Tweens::DelayedCall(1.0f, Record("called")).SetLink(owner);
+    Frames(2);
+    paused.Pause();
+    call.Pause();
+    ASSERT_TRUE(kept.IsComplete());
+    EXPECT_EQ(3, Tweens::TotalActive());
+    Object::Destroy(target->GetGameObject());
+    Object::Destroy(owner);
+    Frames(2);
+    EXPECT_FALSE(paused.IsActive());
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_FALSE(call.IsActive());
+    EXPECT_EQ(0, Tweens::TotalActive());
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(TweenTest, AnotherTargetForGroupedControlStillWatchesTheMovedObject) {
     Transform* moved = NewTransform("Moved");
     GameObject* group = GameObject::Create("Group");
