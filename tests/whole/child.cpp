@@ -42,7 +42,8 @@ namespace {
 constexpr long kSettleFrames = 60;          // a scene's fade and first steps are over by then
 constexpr long kStuckFrames = 60L * 60 * 10;  // ten minutes of play without a served order
 constexpr float kEdge = 40;                   // pixels: a thing closer to the border is not yet on screen
-constexpr float kStill = 4;                   // pixels a resting ingredient may bob per frame
+constexpr float kStill = 4;                   // pixels a resting ingredient may bob between two looks
+constexpr int kLookEvery = 6;                 // frames between two looks: a child reacts in a tenth of a second
 
 bool OnScreen(Vector2 at) {
     return at.x >= kEdge && at.y >= kEdge && at.x <= Screen::Width() - kEdge && at.y <= Screen::Height() - kEdge;
@@ -52,6 +53,14 @@ std::optional<Vector2> OnScreenPointOf(GameObject* go) {
     auto at = app::PressPointOf(go, false);
     if (at && OnScreen(*at)) return at;
     return std::nullopt;
+}
+
+// The books of the shop's order, and the right one once they have flown in (its sparkle is on it).
+game::w9dr::Update::BookController2* Books(RectTransform*& right) {
+    auto* books = GameObject::FindObjectOfType<game::w9dr::Update::BookController2>();
+    right = books ? books->MiniBook(books->TrueBookIndex()) : nullptr;
+    if (right && !(books->SelectParticle && books->SelectParticle->GetTransform()->Parent() == right)) right = nullptr;
+    return books;
 }
 
 }  // namespace
@@ -76,12 +85,20 @@ bool Child::Frame(app::FrameDriver& driver) {
         scene_frames_ = 0;
         page_tapped_ = false;
         ingredient_still_ = 0;
+        game_ended_ = false;
     }
     ++scene_frames_;
     if (frame_ - served_at_ > kStuckFrames) {
         stuck_ = "no order served for " + std::to_string(kStuckFrames) + " frames; in " + scene_ + " with status " +
                  EnumName(game::DataBase::Status()) + " and order " + std::to_string(cursor_);
         return false;
+    }
+    // The sample is taken on the very frame the next order's books are up, the same moment in
+    // every cycle.
+    if (sample_due_ && scene_ == "NewShop") {
+        RectTransform* right = nullptr;
+        Books(right);
+        if (right) TakeSample();
     }
     bool ready = scene_frames_ >= kSettleFrames && !QLM::SceneLoaderBase::IsLoadingLevel() &&
                  AdsSdk::FullscreenKind() == AdKind::None;
@@ -97,6 +114,7 @@ bool Child::Frame(app::FrameDriver& driver) {
         if ((scene_ == "PumpkinMineField" || scene_ == "OverwhelmZombie") && !EndWindow()) FieldFinder();
         if (scene_ == "PumpkinAttack" && !EndWindow()) PumpkinAttack();
         if (scene_ == "GhostsCollection" && !EndWindow()) GhostHunt();
+        if (pause_ == 0) pause_ = kLookEvery - 1;
     }
     hands_.Deliver(driver);
     return orders_ <= 0 || served_ < orders_ || sample_due_;
@@ -140,7 +158,11 @@ void Child::CountOrders() {
 void Child::TakeSample() {
     sample_due_ = false;
     if (!on_sample) return;
-    on_sample({served_, ResidentKilobytes(), Object::LiveCount(), SceneManager::SceneCount(), Tweens::TotalActive()});
+    int in_scenes = 0;
+    for (GameObject* root : GameObject::AllRoots())
+        in_scenes += static_cast<int>(root->GetComponentsInChildren<Transform>(true).size());
+    on_sample({served_, ResidentKilobytes(), in_scenes, Object::LiveCount(), SceneManager::SceneCount(),
+               Tweens::TotalActive()});
 }
 
 // ---- the scenes ----
@@ -162,12 +184,9 @@ void Child::Map() {
 }
 
 void Child::Shop() {
-    using game::w9dr::Update::BookController2;
-    auto* books = GameObject::FindObjectOfType<BookController2>();
-    RectTransform* right = books ? books->MiniBook(books->TrueBookIndex()) : nullptr;
-    bool books_up = right && books->SelectParticle &&
-                    books->SelectParticle->GetTransform()->Parent() == right;
-    if (books_up && sample_due_) TakeSample();
+    RectTransform* right = nullptr;
+    auto* books = Books(right);
+    bool books_up = right != nullptr;
     if (orders_ > 0 && served_ >= orders_) return;
 
     // One of the three coins is tapped; the others collect themselves.
@@ -205,7 +224,7 @@ void Child::Laboratory() {
             bool still = Vector2::Distance(*from, ingredient_at_) <= kStill;
             ingredient_at_ = *from;
             ingredient_still_ = still ? ingredient_still_ + 1 : 0;
-            if (ingredient_still_ < 5) return;
+            if (ingredient_still_ < 3) return;
             Transform* vat = lab->_vatTransf.Get();
             auto to = vat ? app::PressPointOf(vat->GetGameObject(), true) : std::nullopt;
             if (!to) return;
@@ -277,7 +296,13 @@ bool Child::EndWindow() {
     if (!game::PopUpList::IsExist() || !game::PopUpList::Instance()->IsShown()) return false;
     if (finger_down_) ReleaseFinger();
     tapped_.clear();
-    if (!TapObject("PopUpMenu/Panel/WinMapButton", 120)) TapObject("PopUpMenu/Panel/RestartButton", 120);
+    if (TapObject("PopUpMenu/Panel/WinMapButton", 120)) {
+        if (!game_ended_) ++games_won_;
+        game_ended_ = true;
+    } else if (TapObject("PopUpMenu/Panel/RestartButton", 120)) {
+        if (!game_ended_) ++games_lost_;
+        game_ended_ = true;
+    }
     return true;
 }
 

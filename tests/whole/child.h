@@ -28,7 +28,10 @@ namespace whole {
 struct Sample {
     int order = 0;  // orders served so far
     long rss_kb = 0;
+    // The game objects in the scenes, inactive ones too. Their components are not compared: an
+    // audio group's pool adds a source whenever more sounds than ever play at once.
     int objects = 0;
+    int engine_objects = 0;  // every live engine object, the cached assets too
     int scenes = 0;
     int tweens = 0;
 };
@@ -45,6 +48,8 @@ public:
     bool Frame(app::FrameDriver& driver);
     const std::string& Stuck() const { return stuck_; }
     int Served() const { return served_; }
+    int GamesWon() const { return games_won_; }
+    int GamesLost() const { return games_lost_; }
 
     std::function<void(const Sample&)> on_sample;
 
@@ -81,6 +86,9 @@ private:
     bool coin_due_ = false;
     std::set<std::uint32_t> tapped_;  // dropped ingredients already tapped in this game
     bool finger_down_ = false;
+    bool game_ended_ = false;  // the end window of this game was answered
+    int games_won_ = 0;
+    int games_lost_ = 0;
     engine::Vector2 finger_;
     long ingredient_still_ = 0;  // frames the current ingredient has not moved
     engine::Vector2 ingredient_at_;

@@ -7,11 +7,11 @@
 //       plays 2 N orders from a fresh data folder of its own and compares what the process holds
 //       after order N and after order 2 N: the resident memory within 10 % (not under the
 //       sanitizers, whose quarantine grows on its own), and, when N is a whole number of 46-order
-//       cycles (both samples then fall on the same customer), the same live objects, scenes and
-//       tweens. Nothing may be logged as an error.
+//       cycles (both samples then fall on the same customer), the same game objects in the
+//       scenes, loaded scenes and live tweens. Nothing may be logged as an error.
 //
-// Every served order prints a line: order, resident kilobytes, live objects, scenes, tweens and
-// errors logged so far. Exit 0 when the orders were served (and the soak held), 1 otherwise.
+// Every served order prints a line: order, resident kilobytes, game objects in the scenes, live
+// engine objects (cached assets too), scenes, tweens and errors logged so far. Exit 0 when the orders were served (and the soak held), 1 otherwise.
 #include <unistd.h>
 
 #include <cstdio>
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     std::vector<whole::Sample> samples;
     driver.Child().on_sample = [&](const whole::Sample& s) {
         samples.push_back(s);
-        std::printf("order %d rss_kb %ld objects %d scenes %d tweens %d errors %d\n", s.order, s.rss_kb, s.objects,
-                    s.scenes, s.tweens, errors.count);
+        std::printf("order %d rss_kb %ld objects %d engine_objects %d scenes %d tweens %d errors %d\n", s.order,
+                    s.rss_kb, s.objects, s.engine_objects, s.scenes, s.tweens, errors.count);
         std::fflush(stdout);
     };
     int code = app::Run(options, driver);
@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
                      driver.Child().Stuck().c_str());
         return 1;
     }
+    std::printf("served %d orders; mini-games won %d, lost %d\n", driver.Child().Served(), driver.Child().GamesWon(),
+                driver.Child().GamesLost());
     if (code != 0) return code;
     if (driver.Child().Served() < orders) {
         std::fprintf(stderr, "child_driver: the game ended after %d of %d orders\n", driver.Child().Served(), orders);
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
                 first.order, second.order, first.rss_kb, second.rss_kb, drift * 100, first.objects, second.objects,
                 first.scenes, second.scenes, first.tweens, second.tweens, errors.count);
     bool same_place = soak % game::PotionManager::kOrderCount == 0;
-    if (same_place && !Same(first, second)) fail("the live objects, scenes or tweens differ between the cycles");
+    if (same_place && !Same(first, second)) fail("the game objects, scenes or tweens differ between the cycles");
     if (!kSanitized && (drift > kMemoryDrift || drift < -kMemoryDrift)) fail("resident memory drifted over 10 %");
     if (errors.count > 0) fail(std::to_string(errors.count) + " errors logged");
     return held ? 0 : 1;
