@@ -16,8 +16,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "framework/scenes/scene_loader_base.h"
 #include "frame_driver.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "game/data/data_base.h"
 #include "game/data/potion_manager.h"
 #include "game/laboratory/cooking_potion_controller.h"
@@ -39,7 +39,7 @@ using game::StatusGame;
 
 namespace {
 
-constexpr long kSettleFrames = 60;          // a scene's fade and first steps are over by then
+constexpr long kSettleFrames = 60;            // a scene's fade and first steps are over by then
 constexpr long kStuckFrames = 60L * 60 * 10;  // ten minutes of play without a served order
 constexpr float kEdge = 40;                   // pixels: a thing closer to the border is not yet on screen
 constexpr float kStill = 4;                   // pixels a resting ingredient may bob between two looks
@@ -198,7 +198,7 @@ void Child::Shop() {
     if (game::w9dr::Update::PageController* pages = books->LivePageController()) {
         if (!pages->Waiter) return;
         Image* wanted = pages->UpImage && pages->UpImage->GetSprite() == pages->NeedSprite() ? pages->UpImage.Get()
-                                                                                              : pages->DownImage.Get();
+                                                                                             : pages->DownImage.Get();
         if (wanted && Tap(wanted->GetGameObject(), 60)) page_tapped_ = true;
         return;
     }
@@ -211,8 +211,7 @@ void Child::Laboratory() {
     if (game::SpellBookController* book = lab->SpellBook(); book && !book->DesiredSequence().empty()) {
         for (const Ref<game::MagicSymbol>& symbol : lab->_allMagicSymbols) {
             if (!symbol || symbol->symbolID() != book->DesiredSequence().front()) continue;
-            if (symbol->collider() && symbol->collider()->Enabled() && Tap(symbol->GetGameObject(), 30))
-                return;
+            if (symbol->collider() && symbol->collider()->Enabled() && Tap(symbol->GetGameObject(), 30)) return;
         }
     }
     switch (lab->stateOfLaboratory()) {

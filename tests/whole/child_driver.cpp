@@ -11,7 +11,8 @@
 //       scenes, loaded scenes and live tweens. Nothing may be logged as an error.
 //
 // Every served order prints a line: order, resident kilobytes, game objects in the scenes, live
-// engine objects (cached assets too), scenes, tweens and errors logged so far. Exit 0 when the orders were served (and the soak held), 1 otherwise.
+// engine objects (cached assets too), scenes, tweens and errors logged so far. Exit 0 when the orders were served (and
+// the soak held), 1 otherwise.
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,10 +96,14 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         bool valued = arg == "--orders" || arg == "--soak" || arg == "--saves";
         if (valued && i + 1 >= argc) return Usage();
-        if (arg == "--orders") orders = std::atoi(argv[++i]);
-        else if (arg == "--soak") soak = std::atoi(argv[++i]);
-        else if (arg == "--saves") saves = argv[++i];
-        else game_args.push_back(argv[i]);
+        if (arg == "--orders")
+            orders = std::atoi(argv[++i]);
+        else if (arg == "--soak")
+            soak = std::atoi(argv[++i]);
+        else if (arg == "--saves")
+            saves = argv[++i];
+        else
+            game_args.push_back(argv[i]);
     }
     if ((orders > 0) == (soak > 0)) return Usage();
 
@@ -159,10 +164,11 @@ int main(int argc, char** argv) {
     const whole::Sample& first = samples[soak - 1];
     const whole::Sample& second = samples[orders - 1];
     double drift = first.rss_kb ? static_cast<double>(second.rss_kb - first.rss_kb) / first.rss_kb : 0;
-    std::printf("soak: after order %d and %d: rss %ld -> %ld kB (%+.1f %%), objects %d -> %d, scenes %d -> %d, "
-                "tweens %d -> %d, errors %d\n",
-                first.order, second.order, first.rss_kb, second.rss_kb, drift * 100, first.objects, second.objects,
-                first.scenes, second.scenes, first.tweens, second.tweens, errors.count);
+    std::printf(
+        "soak: after order %d and %d: rss %ld -> %ld kB (%+.1f %%), objects %d -> %d, scenes %d -> %d, "
+        "tweens %d -> %d, errors %d\n",
+        first.order, second.order, first.rss_kb, second.rss_kb, drift * 100, first.objects, second.objects,
+        first.scenes, second.scenes, first.tweens, second.tweens, errors.count);
     bool same_place = soak % game::PotionManager::kOrderCount == 0;
     if (same_place && !Same(first, second)) fail("the game objects, scenes or tweens differ between the cycles");
     if (!kSanitized && (drift > kMemoryDrift || drift < -kMemoryDrift)) fail("resident memory drifted over 10 %");
