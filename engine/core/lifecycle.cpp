@@ -239,7 +239,9 @@ void Lifecycle::RunLateUpdates() {
     ForEachUpdating([](Behaviour* b) { Call([b] { b->LateUpdate(); }); }, true);
 }
 
-void Lifecycle::ForEachActiveBehaviour(const std::function<void(Behaviour*)>& f) { ForEachUpdating(f, false); }
+void Lifecycle::ForEachActiveBehaviour(const std::function<void(Behaviour*)>& f) {
+    ForEachUpdating(f, false);
+}
 
 // ---- destruction ----
 

@@ -95,9 +95,8 @@ private:
     T* Checked() const {
         T* p = Get();
         if (!p) {
-            throw NullReferenceException(
-                id_ ? "The referenced object has been destroyed but you are still trying to access it."
-                    : "Object reference not set to an instance of an object.");
+            throw NullReferenceException(id_ ? "The referenced object has been destroyed but you are still trying to access it."
+                                             : "Object reference not set to an instance of an object.");
         }
         return p;
     }

@@ -121,12 +121,9 @@ std::string EntriesToText(const std::map<std::string, Value>& entries) {
     OutJson doc{{"version", kFormatVersion}, {"entries", OutJson::object()}};
     auto& out = doc["entries"];
     for (const auto& [key, value] : entries) {
-        if (auto* i = std::get_if<int>(&value))
-            out[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&value))
-            out[key] = {{"float", FloatToJson(*f)}};
-        else
-            out[key] = {{"string", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<int>(&value)) out[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&value)) out[key] = {{"float", FloatToJson(*f)}};
+        else out[key] = {{"string", std::get<std::string>(value)}};
     }
     // Invalid UTF-8 in a string cannot go into JSON as it is; replacing it beats failing every save.
     return doc.dump(2, ' ', false, OutJson::error_handler_t::replace) + "\n";

@@ -41,8 +41,8 @@ public:
     // Called after every save that wrote the file, with the file's path (one observer; empty
     // removes it). A test that kills the game records from it what the disk held and when.
     static void SetSaveObserver(std::function<void(const std::string& path)> observer);
-    static bool IsDirty();  // changed since the last load or save
-    static void Reset();    // forgets the values, the folder and the counters
+    static bool IsDirty();   // changed since the last load or save
+    static void Reset();     // forgets the values, the folder and the counters
 };
 
 }  // namespace engine

@@ -117,10 +117,8 @@ void TweenManager::Flush() {
     size_t kept = 0;
     for (TweenCore* t : active_) {
         if (t->parent) continue;
-        if (t->killed)
-            doomed_.push_back(t);
-        else
-            active_[kept++] = t;
+        if (t->killed) doomed_.push_back(t);
+        else active_[kept++] = t;
     }
     active_.resize(kept);
     for (TweenCore* t : doomed_) Free(t);

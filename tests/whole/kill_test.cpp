@@ -190,8 +190,7 @@ int main(int argc, char** argv) {
         fs::path data = root / "whole";
         fs::create_directories(data);
         auto start = Clock::now();
-        int code =
-            Wait(Start(g_child, data, data / "run.log", {"--orders", kOrders, "--saves", (data / "saves").string()}));
+        int code = Wait(Start(g_child, data, data / "run.log", {"--orders", kOrders, "--saves", (data / "saves").string()}));
         ref.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (code != 0) {
             std::fprintf(stderr, "the road itself fails (exit %d):\n%s", code, ReadFile(data / "run.log").c_str());
@@ -199,12 +198,12 @@ int main(int argc, char** argv) {
         }
         nlohmann::json store = ReadStore(data / "prefs.json");
         nlohmann::json money = Value(store, "money");
-        ref.start_money =
-            (money.is_number() ? money.get<long long>() : 0) - MoneyLogged(ReadFile(data / "run.log")).all;
+        ref.start_money = (money.is_number() ? money.get<long long>() : 0) - MoneyLogged(ReadFile(data / "run.log")).all;
     }
 
     std::istringstream saves(ReadFile(root / "whole" / "saves"));
-    for (std::string line; std::getline(saves, line);) ref.orders.insert(nlohmann::json::parse(line).get<Order>());
+    for (std::string line; std::getline(saves, line);)
+        ref.orders.insert(nlohmann::json::parse(line).get<Order>());
     ref.orders.insert(OrderOf(nlohmann::json()));  // killed before the first save
 
     std::mt19937 random(kSeed);
@@ -231,8 +230,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kill %d at %.3f s: %s (folder %s)\n", t.index, t.moment, t.failure.c_str(),
                          t.data.c_str());
         }
-    std::printf("%d kills over a %.2f s road (%zu saved orders), %d consistent, %.1f s in all\n", kKills, ref.seconds,
-                ref.orders.size(), kKills - failed, total);
+    std::printf("%d kills over a %.2f s road (%zu saved orders), %d consistent, %.1f s in all\n", kKills,
+                ref.seconds, ref.orders.size(), kKills - failed, total);
     if (failed == 0) fs::remove_all(root);
     return failed == 0 ? 0 : 1;
 }

@@ -13,31 +13,17 @@ namespace {
 // --- Loops.
 
 TEST_F(TweenTest, LoopsOfEveryTypeEndWhereTheyShould) {
-    struct Case {
-        LoopType type;
-        int loops;
-        float time;
-        float value;
-        bool complete;
-    };
+    struct Case { LoopType type; int loops; float time; float value; bool complete; };
     const Case cases[] = {
-        {LoopType::Restart, 2, 0.5f, 0.5f, false},
-        {LoopType::Restart, 2, 1.0f, 0.0f, false},
-        {LoopType::Restart, 2, 1.5f, 0.5f, false},
-        {LoopType::Restart, 2, 2.0f, 1.0f, true},
-        {LoopType::Yoyo, 2, 1.0f, 1.0f, false},
-        {LoopType::Yoyo, 2, 1.25f, 0.75f, false},
-        {LoopType::Yoyo, 2, 2.0f, 0.0f, true},
-        {LoopType::Yoyo, 3, 3.0f, 1.0f, true},
-        {LoopType::Incremental, 3, 1.5f, 1.5f, false},
-        {LoopType::Incremental, 3, 3.0f, 3.0f, true},
+        {LoopType::Restart, 2, 0.5f, 0.5f, false},     {LoopType::Restart, 2, 1.0f, 0.0f, false},
+        {LoopType::Restart, 2, 1.5f, 0.5f, false},     {LoopType::Restart, 2, 2.0f, 1.0f, true},
+        {LoopType::Yoyo, 2, 1.0f, 1.0f, false},        {LoopType::Yoyo, 2, 1.25f, 0.75f, false},
+        {LoopType::Yoyo, 2, 2.0f, 0.0f, true},         {LoopType::Yoyo, 3, 3.0f, 1.0f, true},
+        {LoopType::Incremental, 3, 1.5f, 1.5f, false}, {LoopType::Incremental, 3, 3.0f, 3.0f, true},
         // Endless: never complete, and each pass is where its type puts it.
-        {LoopType::Restart, -1, 2.75f, 0.75f, false},
-        {LoopType::Incremental, -1, 2.5f, 2.5f, false},
-        {LoopType::Yoyo, -1, 3.0f, 1.0f, false},
-        {LoopType::Yoyo, -1, 4.0f, 0.0f, false},
-        {LoopType::Yoyo, -1, 10.25f, 0.25f, false},
-        {LoopType::Yoyo, -1, 11.25f, 0.75f, false},
+        {LoopType::Restart, -1, 2.75f, 0.75f, false},  {LoopType::Incremental, -1, 2.5f, 2.5f, false},
+        {LoopType::Yoyo, -1, 3.0f, 1.0f, false},       {LoopType::Yoyo, -1, 4.0f, 0.0f, false},
+        {LoopType::Yoyo, -1, 10.25f, 0.25f, false},    {LoopType::Yoyo, -1, 11.25f, 0.75f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << ", loops " << c.loops << ", at "
@@ -81,22 +67,15 @@ TEST_F(TweenTest, GotoJumpsWithinLoopsAndPausesUnlessAskedToPlay) {
 
 TEST_F(TweenTest, IncrementalRotationKeepsTurning) {
     Transform* t = NewTransform();
-    struct Case {
-        RotateMode mode;
-        float at;
-        float z;
-    };
+    struct Case { RotateMode mode; float at; float z; };
     const Case cases[] = {
-        {RotateMode::LocalAxisAdd, 1.5f, 135.0f},
-        {RotateMode::LocalAxisAdd, 3.0f, 270.0f},
-        {RotateMode::WorldAxisAdd, 2.5f, 225.0f},
-        {RotateMode::FastBeyond360, 2.0f, 180.0f},
+        {RotateMode::LocalAxisAdd, 1.5f, 135.0f}, {RotateMode::LocalAxisAdd, 3.0f, 270.0f},
+        {RotateMode::WorldAxisAdd, 2.5f, 225.0f}, {RotateMode::FastBeyond360, 2.0f, 180.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " at " << c.at);
         t->SetLocalRotation(Quaternion::Identity);
-        Tween r =
-            Tweens::LocalRotate(t, {0, 0, 90}, 1.0f, c.mode).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+        Tween r = Tweens::LocalRotate(t, {0, 0, 90}, 1.0f, c.mode).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
         Tick(static_cast<int>(c.at / kStep));
         EXPECT_EQ(Quaternion::Euler(0, 0, c.z), t->LocalRotation()) << t->LocalEulerAngles();
         r.Kill();
@@ -136,18 +115,15 @@ TEST_F(TweenTest, CallbacksOfOneTweenComeInOrder) {
     Tick();
     t.Play();
     Tick(3);
-    const std::vector<std::string> expected = {"start", "play",   "update", "update", "pause",    "play", "update",
-                                               "step",  "update", "update", "step",   "complete", "kill"};
+    const std::vector<std::string> expected = {"start", "play",   "update", "update", "pause",    "play",
+                                               "update", "step",  "update", "update", "step",     "complete",
+                                               "kill"};
     EXPECT_EQ(expected, events_);
     EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndKillAloneStopsWhereItIs) {
-    struct Case {
-        bool complete;
-        float value;
-        std::vector<std::string> events;
-    };
+    struct Case { bool complete; float value; std::vector<std::string> events; };
     const Case cases[] = {
         {false, 0.5f, {"kill"}},
         {true, 1.0f, {"update", "step", "complete", "kill"}},
@@ -158,10 +134,7 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndKillAloneStopsWhereItIs) {
         float value = 0.0f;
         Tween t = Value(value);
         Tick(2);
-        t.OnUpdate(Record("update"))
-            .OnStepComplete(Record("step"))
-            .OnComplete(Record("complete"))
-            .OnKill(Record("kill"));
+        t.OnUpdate(Record("update")).OnStepComplete(Record("step")).OnComplete(Record("complete")).OnKill(Record("kill"));
         t.Kill(c.complete);
         EXPECT_NEAR(c.value, value, 1e-5f);
         EXPECT_EQ(c.events, events_);
@@ -320,7 +293,7 @@ TEST_F(TweenTest, PlayingThePausedListResumesOnlyThoseTweens) {
     ASSERT_EQ(2u, held.size());
     EXPECT_TRUE(held[0] == ta && held[1] == tc);
     EXPECT_EQ(3u, Tweens::PausedTweens().size());  // whoever paused them
-    Value(d, 4);                                   // made during the pause: not held, and it plays
+    Value(d, 4);  // made during the pause: not held, and it plays
     Tick();
     EXPECT_EQ(0.0f, a);
     EXPECT_NEAR(0.0625f, d, 1e-6f);
