@@ -186,7 +186,6 @@ void Child::Map() {
 void Child::Shop() {
     RectTransform* right = nullptr;
     auto* books = Books(right);
-    bool books_up = right != nullptr;
     if (orders_ > 0 && served_ >= orders_) return;
 
     // One of the three coins is tapped; the others collect themselves.
@@ -202,7 +201,7 @@ void Child::Shop() {
         if (wanted && Tap(wanted->GetGameObject(), 60)) page_tapped_ = true;
         return;
     }
-    if (books_up) Tap(right->GetGameObject(), 30);
+    if (right) Tap(right->GetGameObject(), 30);
 }
 
 void Child::Laboratory() {
