@@ -157,12 +157,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: %s\n", why.c_str());
         held = false;
     };
-    if (samples.size() < static_cast<size_t>(orders)) {
-        fail("fewer samples than orders");
+    auto after = [&samples](int order) {
+        for (const whole::Sample& s : samples)
+            if (s.order == order) return &s;
+        return static_cast<const whole::Sample*>(nullptr);
+    };
+    if (!after(soak) || !after(orders)) {
+        fail("no sample after order " + std::to_string(soak) + " or " + std::to_string(orders));
         return 1;
     }
-    const whole::Sample& first = samples[soak - 1];
-    const whole::Sample& second = samples[orders - 1];
+    const whole::Sample& first = *after(soak);
+    const whole::Sample& second = *after(orders);
     double drift = first.rss_kb ? static_cast<double>(second.rss_kb - first.rss_kb) / first.rss_kb : 0;
     std::printf(
         "soak: after order %d and %d: rss %ld -> %ld kB (%+.1f %%), objects %d -> %d, scenes %d -> %d, "
