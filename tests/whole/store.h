@@ -2,20 +2,15 @@
 // The preference store as the game leaves it on disk ({"entries": {key: {type: value}}}), read the
 // same way by the child's driver, which records what each save wrote, and by the kill test.
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace whole {
 
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 // Null when the file is missing; discarded when it does not parse.
 inline nlohmann::json ReadStore(const std::filesystem::path& file) {
